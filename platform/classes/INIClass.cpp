@@ -1,0 +1,150 @@
+#include "platform/classes/INIClass.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/values/Text.h"
+
+namespace qarn1 {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A file's lines, each with its own line end.
+using Lines = std::vector<std::string>;
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+/// Shared by all objects, since two of them may name the same file.
+std::mutex updating;
+
+std::string_view stripped(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+  return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+/// A line break would start another entry.
+std::string onOneLine(std::string_view text) {
+  std::string line = sanitized(stripped(text));
+  std::ranges::replace_if(
+      line, [](char character) { return character == '\r' || character == '\n'; }, ' ');
+  return line;
+}
+
+/// A line that is not UTF-8 comes from an editor that saves Latin-1.
+std::string decoded(std::string_view line) {
+  if (line.starts_with(byteOrderMark)) line.remove_prefix(byteOrderMark.size());
+  if (isSanitized(line)) return std::string(line);
+  std::string text;
+  for (const unsigned char byte : line) {
+    if (byte >= 0x80) {
+      text += static_cast<char>(0xC0 | byte >> 6);
+      text += static_cast<char>(0x80 | (byte & 0x3F));
+    } else if (byte != 0) {
+      text += static_cast<char>(byte);
+    }
+  }
+  return text;
+}
+
+/// A missing file has no lines. One that cannot be read gives nothing.
+std::optional<Lines> readLines(const fs::path& path) {
+  std::error_code error;
+  const fs::file_type type = fs::status(path, error).type();
+  if (type == fs::file_type::not_found) return Lines();
+  if (type != fs::file_type::regular) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  Lines lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(file.eof() ? line : line + '\n');
+  if (!file.eof() || file.bad()) return std::nullopt;
+  return lines;
+}
+
+/// Writes beside the file and renames, so that neither a reader nor a crash ever meets half a file.
+bool writeLines(const fs::path& path, const Lines& lines) {
+  std::error_code error;
+  const fs::path target = fs::weakly_canonical(path, error);  // a symbolic link stays one
+  if (error) return false;
+  const fs::file_status before = fs::status(target, error);
+  if (fs::exists(before) && ::access(target.c_str(), W_OK) != 0) return false;
+
+  const fs::path draft = target.string() + "." + std::to_string(::getpid()) + ".tmp";
+  fs::remove(draft, error);
+  std::FILE* file = std::fopen(draft.c_str(), "wbx");
+  if (!file) return false;
+  if (fs::exists(before)) fs::permissions(draft, before.permissions(), error);
+  for (const std::string& line : lines) std::fwrite(line.data(), 1, line.size(), file);
+  const bool written = std::fflush(file) == 0 && !std::ferror(file) && ::fsync(::fileno(file)) == 0;
+  if (std::fclose(file) == 0 && written && std::rename(draft.c_str(), target.c_str()) == 0) return true;
+  fs::remove(draft, error);
+  return false;
+}
+
+/// Where an entry is, or where it would go.
+struct Place {
+  /// The entry's line, or else the last line of its section that is no blank and no comment.
+  std::optional<std::size_t> line;
+  std::optional<std::string> value;
+};
+
+Place locate(const Lines& lines, std::string_view section, std::string_view entry) {
+  Place place;
+  bool inSection = false;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    const std::string text = decoded(lines[index]);
+    const std::string_view line = stripped(text);
+    if (line.empty() || line.starts_with(';')) continue;
+    const bool isHeading = line.starts_with('[');
+    if (isHeading) inSection = equalsIgnoringCase(stripped(line.substr(1, line.rfind(']') - 1)), section);
+    if (!inSection) continue;
+    place.line = index;
+    const std::size_t equals = line.find('=');
+    if (!isHeading && equals != std::string_view::npos && equalsIgnoringCase(stripped(line.substr(0, equals)), entry)) {
+      place.value = stripped(line.substr(equals + 1));
+      break;
+    }
+  }
+  return place;
+}
+
+}  // namespace
+
+std::string INIClass::Fetch(std::string_view section, std::string_view entry, std::string_view fallback) const {
+  return locate(readLines(path_).value_or(Lines()), onOneLine(section), onOneLine(entry))
+      .value.value_or(std::string(fallback));
+}
+
+bool INIClass::Update(std::string_view section, std::string_view entry, std::string_view value) const {
+  const std::string sectionName = onOneLine(section);
+  const std::string entryName = onOneLine(entry);
+  const std::string newValue = onOneLine(value);
+
+  const std::lock_guard lock(updating);
+  std::optional<Lines> lines = readLines(path_);
+  if (!lines) return false;
+  const Place place = locate(*lines, sectionName, entryName);
+  if (place.value == newValue) return true;
+
+  const std::string lineEnd = !lines->empty() && lines->front().ends_with("\r\n") ? "\r\n" : "\n";
+  if (!lines->empty() && !lines->back().ends_with('\n')) lines->back() += lineEnd;
+  const std::string line = entryName + "=" + newValue + lineEnd;
+  if (place.value) {
+    (*lines)[*place.line] = line;
+  } else if (place.line) {
+    lines->insert(lines->begin() + static_cast<std::ptrdiff_t>(*place.line) + 1, line);
+  } else {
+    lines->push_back("[" + sectionName + "]" + lineEnd);
+    lines->push_back(line);
+  }
+  return writeLines(path_, *lines);
+}
+
+}  // namespace qarn1

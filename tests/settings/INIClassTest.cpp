@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "platform/classes/INIClass.h"
+
+namespace qarn1 {
+namespace {
+
+class SettingsFile : public testing::Test {
+ protected:
+  ~SettingsFile() override { std::filesystem::remove(settings_.path()); }
+
+  void write(std::string_view contents) { std::ofstream(settings_.path(), std::ios::binary) << contents; }
+
+  std::string contents() {
+    std::ifstream file(settings_.path(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  INIClass settings_{testing::TempDir() + "qarn1-settings-" + std::to_string(getpid()) + ".ini"};
+};
+
+TEST_F(SettingsFile, IsCreatedWithItsValueAsItStands) {
+  EXPECT_EQ(settings_.Fetch("Categorias", "Funcionarios", "()"), "()");
+  EXPECT_TRUE(settings_.Update("Categorias", "Funcionarios", "(Vendedor, \"A\";b=c)"));
+  EXPECT_EQ(contents(), "[Categorias]\nFuncionarios=(Vendedor, \"A\";b=c)\n");
+  EXPECT_EQ(settings_.Fetch("CATEGORIAS", "funcionarios"), "(Vendedor, \"A\";b=c)");
+}
+
+TEST_F(SettingsFile, KeepsWhatWasWrittenByHand) {
+  write("\xEF\xBB\xBF[A]\r\n;x=0\r\nx = 1\r\nname = Due\xF1o\r\nempty=\r\n\r\n[B]\r\nx=2");
+  EXPECT_EQ(settings_.Fetch("A", "x"), "1");
+  EXPECT_EQ(settings_.Fetch("A", "empty", "fallback"), "");
+  EXPECT_EQ(settings_.Fetch("A", "name"), "Dueño");
+
+  settings_.Update("A", "name", "Dueño");
+  settings_.Update("B", "x", "3");
+  settings_.Update("A", "y", "4\n[C]");
+  EXPECT_EQ(contents(),
+            "\xEF\xBB\xBF[A]\r\n;x=0\r\nx = 1\r\nname = Due\xF1o\r\nempty=\r\ny=4 [C]\r\n\r\n[B]\r\nx=3\r\n");
+}
+
+TEST_F(SettingsFile, LosesNoUpdateBetweenThreads) {
+  {
+    std::vector<std::jthread> threads;
+    for (int index = 0; index < 8; ++index) {
+      threads.emplace_back([&, index] { INIClass(settings_.path()).Update("A", std::to_string(index), "set"); });
+    }
+  }
+  for (int index = 0; index < 8; ++index) EXPECT_EQ(settings_.Fetch("A", std::to_string(index)), "set");
+}
+
+TEST_F(SettingsFile, SaysWhenItCannotBeWritten) {
+  EXPECT_FALSE(INIClass(settings_.path() + "/no/folder.ini").Update("A", "x", "1"));
+  std::filesystem::create_directory(settings_.path());
+  EXPECT_FALSE(settings_.Update("A", "x", "1"));
+  EXPECT_EQ(settings_.Fetch("A", "x", "fallback"), "fallback");
+}
+
+}  // namespace
+}  // namespace qarn1

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/classes/ListController.h"
+#include "platform/classes/Request.h"
+#include "platform/database/View.h"
+
+namespace qarn1 {
+
+class WindowManager;
+
+/// One field of a list's range, and what it must equal: a fixed value, or whatever another field holds at each reset.
+struct RangeTerm {
+  RangeTerm(Field& rangeField, const Field& follows) : field(&rangeField), source(&follows) {}
+  RangeTerm(Field& rangeField, Value equals) : field(&rangeField), fixed(std::move(equals)) {}
+
+  Value value() const { return source ? source->value() : fixed; }
+
+  Field* field;
+  const Field* source = nullptr;
+  Value fixed;
+};
+
+/// A list over a table, read a page at a time. Whenever it is done with an event, its highlighted row is in the
+/// table's buffer, and what `onSetQueueRecord` computes for that row is in place.
+class BrowseClass : public ListController {
+ public:
+  using Action = std::function<void()>;
+
+  BrowseClass(WindowManager& window, LiveControl& control, Table& table);
+
+  /// Every list needs one. Adds the order of the next tab, in the order of the tabs; a tab beyond the last order uses
+  /// the first. `locator` names its locator entry. Without one, a character typed in the list steps to the next row
+  /// that begins with it.
+  BrowseClass& order(const Key& key, std::string_view locator = {});
+  BrowseClass& order(std::vector<Field*> fields, std::string_view locator = {});
+  /// The sheet whose tab chooses the order, where it is not "?CURRENTTAB".
+  BrowseClass& orderedBy(std::string_view sheetName);
+  /// Limits the rows, and primes those fields of a new record.
+  BrowseClass& range(std::vector<RangeTerm> terms);
+  /// A range through the relation to `parent`, on the row that its buffer holds at each reset.
+  BrowseClass& relatedTo(Table& parent);
+  /// Is read again whenever the highlight of `parent` moves. Under an empty parent it is empty and takes no insert.
+  BrowseClass& follows(BrowseClass& parent);
+  /// Follows `parent`, and is related to its table.
+  BrowseClass& childOf(BrowseClass& parent);
+  /// A filter that the database applies; it takes effect at the next reset.
+  BrowseClass& SetFilter(std::string_view filter);
+  /// Opens on the row that the buffer names, as every list does in select mode.
+  BrowseClass& startAtBuffer();
+
+  /// The select button. It shows, and Enter and a double click pick, only when the window was opened to select.
+  BrowseClass& selects(std::string_view buttonName = "?Select:2");
+  /// The update form. Its buttons are "?Insert", "?Change" and "?Delete" with `suffix` behind, those that exist.
+  BrowseClass& updatesWith(WindowProcedure form, std::string_view suffix = ":3");
+  BrowseClass& updatesWith(WindowProcedure form, std::string_view insert, std::string_view change,
+                           std::string_view remove);
+  BrowseClass& withoutPopup();
+
+  /// Whether the row in the buffer belongs in the list. A filter is faster, where one can say it.
+  BrowseClass& onValidateRecord(std::function<bool()> belongs);
+  /// Computes the columns of the row in the buffer that are not its own fields.
+  BrowseClass& onSetQueueRecord(Action compute);
+  /// The highlight moved, or the list was read again.
+  BrowseClass& onNewSelection(Action action);
+  /// The form is about to open, however it was asked for, with the row in the buffer. False keeps it closed.
+  BrowseClass& onAsk(std::function<bool(Request)> action);
+  /// The form has returned, and the buffer is as it left it. The list is read again afterwards.
+  BrowseClass& onResetFromAsk(std::function<void(Request, Response)> action);
+
+  /// Chooses an order (from 1) for good: the tabs no longer do.
+  void SetSort(int order);
+  /// Inserts, changes or deletes through the form, as the list's buttons do.
+  void Ask(Request request);
+  bool isEmpty() const { return page_.empty(); }
+  bool hasForm() const { return form_ != nullptr; }
+  bool isChild() const { return parent_ != nullptr; }
+  bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
+  Table& table() const { return table_; }
+  View& view() { return view_; }
+
+  /// The button of an update; null when the list has none, or no longer offers it.
+  LiveControl* updateButton(Request request) const;
+  /// Takes an update away from its button, key, double click and menu alike.
+  void withdraw(Request request);
+
+  LiveControl& control() override { return control_; }
+  void open() override;
+  void Reset() override;
+  void UpdateBuffer() override;
+  bool TakeEvent(const Input& input) override;
+  void TakeAccepted(LiveControl& other) override;
+
+ private:
+  struct Order {
+    std::vector<Field*> fields;
+    LiveControl* locator = nullptr;
+  };
+  enum class Direction { Forwards, Backwards };
+
+  const Order& currentOrder() const { return orders_[order_]; }
+  const Field* firstFreeField() const;
+  bool applyOrder();
+  bool applyRange();
+  bool hasParentRow() const { return !parent_ || !parent_->isEmpty(); }
+  bool isSelecting() const;
+  bool offers(Request request) const;
+
+  bool belongs(const Row& row);
+  void prepare(const Row& row);
+  std::vector<Row> collect(Direction direction, const Row* from, bool inclusive, int count);
+  void fill(const Row* anchor, int slot);
+  void fillAtEnd();
+  void setPage(std::vector<Row> rows, int current, bool atTop, bool atEnd);
+  void fillFrom(const std::vector<Row>& found);
+  void refill();
+  void highlight(int slot);
+  void announce();
+  void primeRange();
+
+  void move(int rows, bool keepSlot);
+  void scrollTo(double position);
+  void stepTo(const std::string& character);
+  bool takeKey(const Input& input);
+  bool activate();
+  bool reread();
+  void pick();
+  void offerMenu();
+
+  WindowManager& window_;
+  LiveControl& control_;
+  Table& table_;
+  View view_;
+  std::vector<Order> orders_;
+  std::size_t order_ = 0;
+  LiveControl* sheet_;
+  std::vector<RangeTerm> range_;
+  std::vector<std::pair<Field*, Value>> rangeValues_;
+  BrowseClass* parent_ = nullptr;
+  std::vector<BrowseClass*> children_;
+  bool startAtBuffer_ = false;
+  bool popup_ = true;
+
+  LiveControl* selectButton_ = nullptr;
+  WindowProcedure form_ = nullptr;
+  std::vector<std::pair<Request, LiveControl*>> updateButtons_;
+
+  std::function<bool()> validate_;
+  Action compute_;
+  Action newSelection_;
+  std::function<bool(Request)> beforeForm_;
+  std::function<void(Request, Response)> afterForm_;
+
+  std::vector<Row> page_;
+  int current_ = -1;
+  int pageSize_;
+};
+
+}  // namespace qarn1

@@ -1,0 +1,444 @@
+#include "platform/classes/WindowManager.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/classes/ErrorClass.h"
+#include "platform/classes/INIClass.h"
+#include "platform/values/Calendar.h"
+
+namespace qarn1 {
+namespace {
+
+constexpr auto kDisplayInterval = std::chrono::milliseconds(50);
+constexpr std::string_view kPlacementEntry = "Posicion";
+
+std::atomic<INIClass*> settings = nullptr;
+
+/// A failure of the database ends the work in hand, never the program.
+template <class Work>
+bool reportingFailure(Work work) {
+  try {
+    work();
+    return true;
+  } catch (const DatabaseError& error) {
+    ErrorStatusClass::ofThisThread().setError(error);
+    reportError(lastError().description());
+    return false;
+  }
+}
+
+std::string whyRefused(const LiveControl& control) {
+  const Picture& picture = control.picture();
+  if (picture.isDate()) return "Fecha no válida: escríbala como " + picture.format(today());
+  if (!picture.isSigned() && control.typed()->find('-') != std::string::npos) return "No se admiten números negativos";
+  return "Número no válido, o demasiado grande";
+}
+
+}  // namespace
+
+INIClass* settingsInForce() { return settings; }
+void setSettingsInForce(INIClass* inForce) { settings = inForce; }
+
+WindowManager::WindowManager(std::string label, Window structure)
+    : label_(std::move(label)), request_(GlobalRequest), window_(label_, std::move(structure)) {}
+
+WindowManager::~WindowManager() = default;
+
+LiveControl& WindowManager::operator[](std::string_view name) {
+  LiveControl* control = window_.find(name);
+  if (!control) throw std::logic_error(fmt::format("{} has no control {}", label_, name));
+  return *control;
+}
+
+BrowseClass& WindowManager::browse(std::string_view listName, Table& table) {
+  auto list = std::make_unique<BrowseClass>(*this, (*this)[listName], table);
+  browses_.push_back(list.get());
+  lists_.push_back(std::move(list));
+  return *browses_.back();
+}
+
+QueueList& WindowManager::queueList(std::string_view listName) {
+  return static_cast<QueueList&>(*lists_.emplace_back(std::make_unique<QueueList>((*this)[listName])));
+}
+
+void WindowManager::onAccepted(std::string_view name, Action action) {
+  acceptActions_[(*this)[name].id()].push_back(std::move(action));
+}
+
+void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure) {
+  onAccepted(buttonName, [this, procedure] {
+    call(procedure);
+    Reset();
+  });
+}
+
+// The life of the window
+
+Response WindowManager::Run() {
+  const std::string caller = errorsInForce().procedureName();
+  errorsInForce().SetProcedureName(label_);
+  GlobalRequest = Request::None;
+  GlobalResponse = Response::None;
+
+  reportingFailure([this] {
+    if (Init() == Level::Benign) Ask();
+  });
+  reportingFailure([this] { Kill(); });
+
+  errorsInForce().SetProcedureName(caller);
+  return GlobalResponse = response_;
+}
+
+Response WindowManager::Run(WindowProcedure procedure, Request request) {
+  return request_ == Request::View ? Response::Cancelled : call(procedure, request);
+}
+
+void WindowManager::Ask() {
+  asked_ = true;
+  restorePlacement();
+  for (const Action& action : askActions_) {
+    if (!closing_) action();
+  }
+  if (closing_) return;
+
+  for (const auto& list : lists_) list->open();
+  listsOpen_ = true;
+  if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
+
+  while (!closing_) {
+    const Input input = window_.wait();
+    accepting_ = nullptr;
+    refused_ = selected_ = false;
+    reportingFailure([&] { TakeEvent(input); });
+  }
+}
+
+void WindowManager::Kill() {
+  savePlacement();
+  window_.close();
+  if (!asked_) return;
+  for (const Action& action : killActions_) action();
+}
+
+void WindowManager::close(Response response) {
+  closing_ = true;
+  response_ = response;
+}
+
+void WindowManager::restorePlacement() {
+  if (!settingsInForce()) return;
+  const std::string stored = settingsInForce()->Fetch(label_, kPlacementEntry);
+  Placement at;
+  if (std::sscanf(stored.c_str(), "%6d,%6d,%6d,%6d", &at.x, &at.y, &at.width, &at.height) == 4) window_.remember(at);
+}
+
+void WindowManager::savePlacement() {
+  const std::optional<Placement>& at = window_.placement();
+  if (!settingsInForce() || !at) return;
+  const std::string text = fmt::format("{},{},{},{}", at->x, at->y, at->width, at->height);
+  if (settingsInForce()->Fetch(label_, kPlacementEntry) != text) {
+    settingsInForce()->Update(label_, kPlacementEntry, text);
+  }
+}
+
+void WindowManager::Update() {
+  if (!listsOpen_) return;
+  // The first list goes last, since the others may look rows up in its buffer.
+  for (const auto& list : lists_) list->UpdateBuffer();
+  if (lists_.size() > 1) lists_.front()->UpdateBuffer();
+}
+
+void WindowManager::Reset() {
+  if (!listsOpen_) return;
+  for (BrowseClass* list : browses_) {
+    if (!list->isChild()) list->Reset();
+  }
+}
+
+bool WindowManager::isDisplayDue() const { return std::chrono::steady_clock::now() >= nextDisplay_; }
+
+void WindowManager::Display() {
+  if (!isDisplayDue()) return;
+  window_.display();
+  nextDisplay_ = std::chrono::steady_clock::now() + kDisplayInterval;
+}
+
+// Accepting
+
+void WindowManager::select(std::string_view name) {
+  window_.setFocus((*this)[name]);
+  selected_ = true;
+}
+
+void WindowManager::refuse(std::string_view name) {
+  refused_ = true;
+  if (!name.empty()) {
+    select(name);
+  } else if (accepting_) {
+    window_.setFocus(*accepting_);
+  }
+}
+
+void WindowManager::TakeAccepted(LiveControl& control) {
+  for (const Action& action : acceptActions_[control.id()]) {
+    action();
+    if (refused_) return;
+  }
+  for (const auto& list : lists_) {
+    if (!closing_) list->TakeAccepted(control);
+  }
+}
+
+bool WindowManager::accept(LiveControl& control) {
+  if (!control.storeTyped()) {
+    window_.setNotice(whyRefused(control));
+    window_.setFocus(control);
+    return false;
+  }
+  edited_.erase(control.id());
+  if (control.takesText()) unaccepted_.insert(control.id());  // and so it stays if an action throws
+
+  LiveControl* const outer = std::exchange(accepting_, &control);
+  refused_ = false;
+  TakeAccepted(control);
+  accepting_ = outer;
+  if (!refused_) unaccepted_.erase(control.id());
+  return !refused_;
+}
+
+bool WindowManager::acceptPending() {
+  LiveControl* const focus = window_.focus();
+  return !focus || !(focus->typed() || edited_.contains(focus->id())) || accept(*focus);
+}
+
+bool WindowManager::acceptAll() {
+  const auto isEditable = [](const LiveControl* control) {
+    return control->takesText() && control->isUsable() && !control->isReadOnly();
+  };
+  const auto isMissing = [](const LiveControl* control) { return control->isRequired() && control->value().isBlank(); };
+
+  for (LiveControl* control : window_.inOrder()) {
+    const bool pending = control->typed() || edited_.contains(control->id()) || unaccepted_.contains(control->id());
+    if (pending && isEditable(control) && !accept(*control)) return false;
+  }
+  for (LiveControl* control : window_.inOrder()) {
+    if (!isEditable(control) || !isMissing(control)) continue;
+    if (!accept(*control)) return false;
+    if (isMissing(control)) {
+      window_.setNotice("Este dato es obligatorio");
+      window_.setFocus(*control);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Inputs
+
+ListController* WindowManager::controllerOf(const LiveControl& control) const {
+  const auto found = std::ranges::find_if(lists_, [&](const auto& list) { return &list->control() == &control; });
+  return found == lists_.end() ? nullptr : found->get();
+}
+
+void WindowManager::TakeEvent(const Input& input) {
+  using Kind = Input::Kind;
+  if (input.kind == Kind::Close) return cancel();
+  if (input.kind == Kind::Key) return takeKey(input);
+
+  LiveControl* const control = window_.byId(input.control);
+  if (!control) return;
+  ListController* const list = controllerOf(*control);
+  if (input.kind == Kind::PageSize || input.kind == Kind::Scroll || input.kind == Kind::ScrollTo) {
+    if (list) list->TakeEvent(input);
+    return;
+  }
+  if (!control->isUsable()) return;
+  if (list) {
+    // Accepting a locator moves the list, and the click would land on a row that the user never saw.
+    if (window_.focus() && window_.focus()->description().isLocator) window_.focus()->discardTyped();
+    if (moveFocus(*control)) list->TakeEvent(input);
+    return;
+  }
+
+  switch (input.kind) {
+    case Kind::Focus:
+      moveFocus(*control);
+      break;
+    case Kind::Press:
+      press(*control);
+      break;
+    case Kind::Choose:
+      takeChoice(*control, control->kind() == ControlKind::Calendar ? input.index : input.index + 1);
+      break;
+    case Kind::DoubleClick:
+      takeChoice(*control, input.index);
+      takeEnter();
+      break;
+    case Kind::Step:
+      if (moveFocus(*control)) step(*control, input.index);
+      break;
+    default:
+      break;
+  }
+}
+
+/// False when the cursor has to stay, or was sent elsewhere.
+bool WindowManager::leaveFocus() { return acceptPending() && !selected_ && !closing_; }
+
+bool WindowManager::moveFocus(LiveControl& target) {
+  if (&target == window_.focus()) return true;
+  if (!leaveFocus() && &target != window_.focus()) return false;
+  window_.setFocus(target);
+  return true;
+}
+
+void WindowManager::takeKey(const Input& input) {
+  const std::string& key = input.key;
+  if (const auto action = keyActions_.find(key); action != keyActions_.end()) return action->second();
+
+  LiveControl* const focus = window_.focus();
+  if (key == "Esc") return cancel();
+  if (key == "Tab" || key == "Shift+Tab") {
+    if (!leaveFocus()) return;
+    if (LiveControl* next = window_.nextStop(focus, key != "Tab")) window_.setFocus(*next);
+    return;
+  }
+  if (key == "Ctrl+Tab" || key == "Ctrl+PgDown") return turnTab(1);
+  if (key == "Ctrl+Shift+Tab" || key == "Ctrl+PgUp") return turnTab(-1);
+  if (key.starts_with("Alt+") && characterCount(key) == 5) return takeMnemonic(std::string_view(key).substr(4));
+  if (focus && takeControlKey(*focus, input)) return;
+  if (key == "Enter") takeEnter();
+}
+
+bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
+  if (ListController* list = controllerOf(control)) return list->TakeEvent(input);
+
+  const std::string& key = input.key;
+  const int arrow = key == "Down" || key == "Right" ? 1 : key == "Up" || key == "Left" ? -1 : 0;
+  const ControlKind kind = control.kind();
+  if (kind == ControlKind::Sheet || kind == ControlKind::Option) {
+    const int count = control.choiceCount();
+    if (key == "Space") takeChoice(control, std::max(control.choice(), 1));
+    if (arrow != 0) takeChoice(control, (control.choice() - 1 + arrow + count) % count + 1);
+    return arrow != 0;
+  }
+  if ((key == "Space" && kind == ControlKind::Check) ||
+      ((key == "Space" || key == "Enter") && kind == ControlKind::Button)) {
+    press(control);
+    return true;
+  }
+  if (kind == ControlKind::Spin && arrow != 0) {
+    step(control, -arrow);
+    return true;
+  }
+  if (control.description().isLocator && (key == "Up" || key == "Down" || key == "PgUp" || key == "PgDown")) {
+    // These lead from the locator into its list.
+    for (BrowseClass* list : browses_) {
+      if (list->isLocatedBy(control)) return control.typed() ? accept(control) : list->TakeEvent(input);
+    }
+  }
+  if (arrow == 0) return false;
+  if (LiveControl* next = leaveFocus() ? window_.nextStop(&control, arrow < 0) : nullptr) window_.setFocus(*next);
+  return true;
+}
+
+void WindowManager::takeEnter() {
+  LiveControl* const focus = window_.focus();
+  if (focus && (focus->description().isLocator || focus->description().isSearch)) {
+    accept(*focus);
+    return;
+  }
+  for (LiveControl* control : window_.inOrder()) {
+    if (control->kind() == ControlKind::Button && control->description().isDefault && control->isReachable()) {
+      return press(*control);
+    }
+  }
+  acceptPending();
+}
+
+void WindowManager::takeMnemonic(std::string_view letter) {
+  const std::vector<LiveControl*> matches = window_.withMnemonic(letter);
+  if (matches.empty()) return;
+  LiveControl& control = *matches.front();
+  const ControlKind kind = control.kind();
+  // A letter that several controls share only walks among them, so it never presses the wrong one.
+  if (kind == ControlKind::Tab || (matches.size() == 1 && kind == ControlKind::Radio)) {
+    takeChoice(*control.parent(), control.position());
+  } else if (matches.size() == 1 && (kind == ControlKind::Button || kind == ControlKind::Check)) {
+    press(control);
+  } else {
+    moveFocus(control);
+  }
+}
+
+void WindowManager::turnTab(int step) {
+  const auto turns = [](const LiveControl* control) {
+    return control->kind() == ControlKind::Sheet && control->choiceCount() > 1 && control->isReachable();
+  };
+  LiveControl* sheet = window_.focus();
+  while (sheet && !turns(sheet)) sheet = sheet->parent();
+  if (!sheet) {
+    const auto first = std::ranges::find_if(window_.inOrder(), turns);
+    if (first == window_.inOrder().end()) return;
+    sheet = *first;
+  }
+  takeChoice(*sheet, (sheet->choice() - 1 + step + sheet->choiceCount()) % sheet->choiceCount() + 1);
+}
+
+void WindowManager::takeChoice(LiveControl& control, int choice) {
+  if (control.kind() == ControlKind::Sheet) {
+    if (!acceptPending()) return;
+  } else if (!moveFocus(control) || control.isReadOnly()) {
+    return;
+  }
+  if (control.kind() == ControlKind::Calendar) {
+    control.setValue(choice);
+  } else {
+    control.choose(choice);
+  }
+  accept(control);
+}
+
+void WindowManager::step(LiveControl& spin, int amount) {
+  if (spin.isReadOnly() || !spin.storeTyped()) return;
+  const Picture& picture = spin.picture();
+  const Value next = picture.isDate() && spin.value().isBlank() ? today() : spin.value().number() + amount;
+  if (spin.field()->canHold(next) && picture.parse(picture.format(next))) spin.setValue(next);
+  markEdited(spin);
+}
+
+void WindowManager::press(LiveControl& control) {
+  if (control.kind() == ControlKind::Radio) return takeChoice(*control.parent(), control.position());
+  const Control& description = control.description();
+  if (description.isCancel) return cancel();
+
+  if (control.kind() == ControlKind::Check) {
+    if (!moveFocus(control) || control.isReadOnly()) return;
+    control.setValue(control.isChecked() ? description.uncheckedValue : description.checkedValue);
+    accept(control);
+    return;
+  }
+
+  LiveControl* const focus = window_.focus();
+  if (description.isAssistant && focus && focus->parent() == control.parent() && focus->typed()) {
+    if (!focus->storeTyped()) focus->discardTyped();
+    unaccepted_.insert(focus->id());
+  } else if (control.name() != "?Help" && (!acceptPending() || closing_)) {
+    return;
+  }
+  Update();
+  accept(control);
+}
+
+void WindowManager::cancel() {
+  for (LiveControl* control : window_.inOrder()) control->discardTyped();
+  close(Response::Cancelled);
+}
+
+}  // namespace qarn1

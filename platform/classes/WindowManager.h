@@ -1,0 +1,136 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/BrowseClass.h"
+#include "platform/classes/Level.h"
+#include "platform/classes/QueueList.h"
+#include "platform/classes/Request.h"
+#include "platform/window/LiveWindow.h"
+#include "platform/window/Message.h"
+
+namespace qarn1 {
+
+class INIClass;
+
+/// The settings object in which every window keeps its position; null keeps none.
+INIClass* settingsInForce();
+void setSettingsInForce(INIClass* settings);
+
+/// Runs one window: takes its request, turns the user's inputs into accepted controls, and answers.
+/// Its owner says what is particular to the window with the `on…` calls, and then calls `Run`.
+class WindowManager {
+ public:
+  using Action = std::function<void()>;
+
+  /// `label` is the qualified label ("Qarn1:BrwETN"). The request is GlobalRequest as it stands now.
+  WindowManager(std::string label, Window structure);
+  virtual ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+
+  /// Runs the window until it closes, and leaves the answer in GlobalResponse too.
+  Response Run();
+  /// Opens another procedure on the window's behalf. A window in view mode opens nothing, and answers cancelled.
+  virtual Response Run(WindowProcedure procedure, Request request);
+
+  const std::string& label() const { return label_; }
+  Request request() const { return request_; }
+  /// The control of that name, which must exist.
+  LiveControl& operator[](std::string_view name);
+  LiveWindow& window() { return window_; }
+
+  /// A list over a table, and one over rows held in memory.
+  BrowseClass& browse(std::string_view listName, Table& table);
+  QueueList& queueList(std::string_view listName);
+
+  /// After the rights check and security, before the lists fill and the window shows. `close` keeps it from showing.
+  void onAsk(Action action) { askActions_.push_back(std::move(action)); }
+  /// After the window has closed, if it came as far as `onAsk`.
+  void onKill(Action action) { killActions_.push_back(std::move(action)); }
+  /// A button was pressed (the highlighted rows are then in their buffers), an edited entry was left, or a choice was
+  /// made. A control's actions run in the order given, until one refuses.
+  void onAccepted(std::string_view name, Action action);
+  /// A key in portable spelling ("Alt+F11"), wherever the focus is.
+  void onKey(std::string key, Action action) { keyActions_[std::move(key)] = std::move(action); }
+  /// A button that calls a procedure, with no request, and then refreshes the window.
+  void opens(std::string_view buttonName, WindowProcedure procedure);
+
+  /// Puts the cursor on a control.
+  void select(std::string_view name);
+  /// Refuses the accept in hand, and puts the cursor on a control: by default the one being accepted.
+  void refuse(std::string_view name = {});
+  /// Accepts the pending edit, the entries that were refused and the blank required ones; false if any refuses.
+  bool acceptAll();
+  /// Ends the window once the event in hand is dealt with.
+  void close(Response response = Response::Cancelled);
+
+  /// Puts the highlighted row of every list into its buffers.
+  void Update();
+  /// Reads every list again. Fields need no refreshing: they are shown anew after each event.
+  void Reset();
+  /// Shows the fields in the middle of a batch. It may be called for every row: it repaints 20 times a second at most.
+  void Display();
+  /// Whether `Display` would repaint now, for a batch whose progress text is costly to make.
+  bool isDisplayDue() const;
+
+ protected:
+  /// Anything but benign means that the window never runs.
+  virtual Level Init() { return Level::Benign; }
+  virtual void Ask();
+  virtual void Kill();
+  virtual void TakeAccepted(LiveControl& control);
+
+  const std::vector<BrowseClass*>& browses() const { return browses_; }
+  bool wasRefused() const { return refused_; }
+  /// The control's field was changed for the user: it is accepted when the cursor leaves it.
+  void markEdited(LiveControl& control) { edited_.insert(control.id()); }
+
+ private:
+  void TakeEvent(const Input& input);
+  void takeKey(const Input& input);
+  bool takeControlKey(LiveControl& control, const Input& input);
+  void takeEnter();
+  void takeMnemonic(std::string_view letter);
+  void takeChoice(LiveControl& control, int choice);
+  void turnTab(int step);
+  void step(LiveControl& spin, int amount);
+  void press(LiveControl& control);
+  void cancel();
+  bool accept(LiveControl& control);
+  bool acceptPending();
+  bool leaveFocus();
+  bool moveFocus(LiveControl& target);
+  ListController* controllerOf(const LiveControl& control) const;
+  void restorePlacement();
+  void savePlacement();
+
+  std::string label_;
+  Request request_;
+  Response response_ = Response::Cancelled;
+  LiveWindow window_;
+  std::vector<std::unique_ptr<ListController>> lists_;
+  std::vector<BrowseClass*> browses_;
+  std::vector<Action> askActions_;
+  std::vector<Action> killActions_;
+  std::map<int, std::vector<Action>> acceptActions_;
+  std::map<std::string, Action> keyActions_;
+  std::set<int> edited_;      // to be accepted when they are left
+  std::set<int> unaccepted_;  // whose last accept was refused, or never made
+  LiveControl* accepting_ = nullptr;
+  bool refused_ = false;
+  bool selected_ = false;  // an action placed the cursor, so the key that led to it does not move it
+  bool asked_ = false;
+  bool listsOpen_ = false;
+  bool closing_ = false;
+  std::chrono::steady_clock::time_point nextDisplay_;
+};
+
+}  // namespace qarn1

@@ -1,0 +1,220 @@
+#include "platform/window/LiveWindow.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/window/Station.h"
+
+namespace qarn1 {
+namespace {
+
+bool takesFocus(const LiveControl& control) {
+  switch (control.kind()) {
+    case ControlKind::Sheet:
+      return control.choiceCount() > 1;
+    case ControlKind::Entry:
+    case ControlKind::Spin:
+    case ControlKind::TextBox:
+    case ControlKind::Calendar:
+    case ControlKind::Check:
+    case ControlKind::Option:
+    case ControlKind::DropList:
+    case ControlKind::Button:
+    case ControlKind::List:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// A read-only text box is still a stop, since it may have to be scrolled.
+bool isTabStop(const LiveControl& control) {
+  return takesFocus(control) && control.isReachable() &&
+         (!control.isReadOnly() || control.kind() == ControlKind::TextBox);
+}
+
+bool isSecured(const LiveControl& control) {
+  return control.kind() == ControlKind::Entry || control.kind() == ControlKind::Button;
+}
+
+int maxLengthOf(const Control& control) {
+  if (control.kind == ControlKind::TextBox) return control.field->width();
+  const Picture picture(control.picture);
+  // Other pictures refuse what does not fit when it is accepted: cutting a number short would change it.
+  if (!picture.isText()) return picture.width() + 16;
+  return control.field->isText() ? std::min(picture.width(), control.field->width()) : picture.width();
+}
+
+std::string mnemonicOf(std::string_view caption) {
+  const std::size_t mark = caption.find('&');
+  return mark == std::string_view::npos ? "" : firstCharacters(caption.substr(mark + 1), 1);
+}
+
+}  // namespace
+
+LiveWindow::LiveWindow(std::string label, Window structure)
+    : id_(Station::newId()),
+      label_(std::move(label)),
+      title_(std::move(structure.title)),
+      body_(std::make_shared<Control>(std::move(structure.body))),
+      givenOrder_(std::move(structure.controlOrder)) {
+  add(*body_, nullptr);
+  arrange();
+}
+
+LiveWindow::~LiveWindow() { close(); }
+
+LiveControl& LiveWindow::add(Control& control, LiveControl* parent) {
+  const auto create = [&](ControlKind kind, std::string name) {
+    const int id = static_cast<int>(controls_.size());
+    return controls_.emplace_back(std::make_unique<LiveControl>(control, kind, id, std::move(name), parent)).get();
+  };
+
+  LiveControl* prompt = nullptr;
+  if (!control.promptText.empty()) {
+    if (control.promptName.empty() && !control.name.empty()) control.promptName = control.name + ":PROMPT";
+    prompt = create(ControlKind::Prompt, control.promptName);
+    control.promptId = prompt->id();
+  }
+  LiveControl& live = *create(control.kind, control.name);
+  live.prompt_ = prompt;
+  control.id = live.id();
+  if (live.takesText()) control.maxLength = maxLengthOf(control);
+  if (control.kind == ControlKind::List) live.list_.rows = std::make_shared<std::vector<ListRow>>();
+
+  int position = 0;
+  for (Control& child : control.children) add(child, &live).position_ = ++position;
+  return live;
+}
+
+void LiveWindow::arrange() {
+  for (const std::string& name : givenOrder_) {
+    LiveControl* named = find(name);
+    if (!named) throw std::logic_error(label_ + " orders a control that it does not have: " + name);
+    order_.push_back(named);
+  }
+  // The others follow the control before them in the layout.
+  auto place = order_.begin();
+  for (const auto& control : controls_) {
+    const auto named = std::ranges::find(order_, control.get());
+    place = 1 + (named != order_.end() ? named : order_.insert(place, control.get()));
+  }
+}
+
+LiveControl* LiveWindow::find(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  const auto found =
+      std::ranges::find_if(controls_, [&](const auto& control) { return equalsIgnoringCase(control->name(), name); });
+  return found == controls_.end() ? nullptr : found->get();
+}
+
+LiveControl* LiveWindow::byId(int id) const {
+  return id >= 0 && id < static_cast<int>(controls_.size()) ? controls_[id].get() : nullptr;
+}
+
+LiveControl* LiveWindow::controlOf(const Field& field) const {
+  LiveControl* shownBy = nullptr;
+  for (LiveControl* control : order_) {
+    if (control->field() != &field || control->description().isLocator) continue;
+    if (takesFocus(*control)) return control;
+    shownBy = control;
+  }
+  return shownBy;
+}
+
+std::vector<std::string> LiveWindow::securedNames() const {
+  std::vector<std::string> names;
+  if (givenOrder_.empty()) {
+    for (const LiveControl* control : order_) {
+      if (isSecured(*control)) names.push_back(control->name());
+    }
+  }
+  for (const std::string& name : givenOrder_) {
+    if (isSecured(*find(name))) names.push_back(name);
+  }
+  return names;
+}
+
+void LiveWindow::setFocus(LiveControl& control) {
+  if (control.isUsable()) {
+    for (LiveControl* each = &control; each->parent(); each = each->parent()) {
+      if (each->kind() == ControlKind::Tab) each->parent()->choose(each->position());
+    }
+  }
+  focus_ = stopFor(control);
+}
+
+LiveControl* LiveWindow::stopFor(LiveControl& control) const {
+  if (takesFocus(control) && control.isReachable()) return &control;
+  if (control.kind() == ControlKind::Radio) return stopFor(*control.parent());
+  if (control.kind() == ControlKind::Prompt && control.description().kind != ControlKind::Prompt) {
+    LiveControl& labelled = *byId(control.description().id);
+    return isTabStop(labelled) ? &labelled : nextStop(&labelled);
+  }
+  return nextStop(&control);
+}
+
+LiveControl* LiveWindow::nextStop(const LiveControl* from, bool backwards) const {
+  const auto count = std::ssize(order_);
+  const auto start = from ? std::ranges::find(order_, from) - order_.begin() : count - 1;
+  for (std::ptrdiff_t step = 1; step <= count; ++step) {
+    LiveControl* candidate = order_[(start + (backwards ? count - step : step)) % count];
+    if (isTabStop(*candidate)) return candidate;
+  }
+  return nullptr;
+}
+
+std::vector<LiveControl*> LiveWindow::withMnemonic(std::string_view letter) const {
+  std::vector<LiveControl*> inTurn = order_;
+  if (focus_) std::ranges::rotate(inTurn, std::ranges::find(inTurn, focus_) + 1);
+  std::erase_if(inTurn, [&](const LiveControl* control) {
+    if (!equalsIgnoringCase(mnemonicOf(control->text()), letter)) return true;
+    if (control->kind() == ControlKind::Tab) return !control->isUsable() || !control->parent()->isReachable();
+    // The prompt of something that cannot be typed into leaves its letter to the others.
+    const LiveControl& labelled = *byId(control->description().id);
+    return !control->isReachable() || (&labelled != control && !isTabStop(labelled));
+  });
+  return inTurn;
+}
+
+void LiveWindow::update() {
+  if (!focus_ || !focus_->isReachable()) focus_ = nextStop(focus_);
+
+  auto state = std::make_shared<WindowState>();
+  state->id = id_;
+  state->label = label_;
+  state->body = body_;
+  state->remembered = remembered_;
+  state->title = title_;
+  state->status = status_;
+  state->notice = notice_.empty() && focus_ ? focus_->description().messageText : notice_;
+  state->focus = focus_ ? focus_->id() : -1;
+  state->controls.reserve(controls_.size());
+  for (const auto& control : controls_) state->controls.push_back(control->state());
+  Station::current().update(std::move(state));
+  shown_ = true;
+}
+
+void LiveWindow::display() {
+  update();
+  Station::current().publish();
+}
+
+Input LiveWindow::wait() {
+  update();
+  Input input = Station::current().wait(id_);
+  if (input.kind != Input::Kind::Call && input.kind != Input::Kind::PageSize) notice_.clear();
+  if (input.placement) placement_ = input.placement;
+  if (LiveControl* edited = input.edit ? byId(input.edit->control) : nullptr) {
+    if (edited->takesText() && edited->isUsable() && !edited->isReadOnly()) edited->type(input.edit->text);
+  }
+  return input;
+}
+
+void LiveWindow::close() {
+  if (!std::exchange(shown_, false)) return;
+  Station::current().remove(id_);
+  Station::current().publish();
+}
+
+}  // namespace qarn1

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window/LiveControl.h"
+
+namespace qarn1 {
+
+/// A window's controls while it is open, in window order, with the focus.
+class LiveWindow {
+ public:
+  LiveWindow(std::string label, Window structure);
+  ~LiveWindow();
+  LiveWindow(const LiveWindow&) = delete;
+  LiveWindow& operator=(const LiveWindow&) = delete;
+
+  /// Names compare without regard to case.
+  LiveControl* find(std::string_view name) const;
+  LiveControl* byId(int id) const;
+  /// The control that takes `field` from the user, or else the one that displays it.
+  LiveControl* controlOf(const Field& field) const;
+  const std::vector<LiveControl*>& inOrder() const { return order_; }
+  /// The entries and buttons that control security covers, as it spells them.
+  std::vector<std::string> securedNames() const;
+
+  LiveControl* focus() const { return focus_; }
+  /// Brings the control's tab to the front. A control that cannot take the focus passes it on to the next.
+  void setFocus(LiveControl& control);
+  /// The tab stop after `from` (the first when null), or before it.
+  LiveControl* nextStop(const LiveControl* from, bool backwards = false) const;
+  /// What Alt with that letter means, in window order from the focus on.
+  std::vector<LiveControl*> withMnemonic(std::string_view letter) const;
+
+  void setTitle(std::string title) { title_ = std::move(title); }
+  void setStatus(std::string status) { status_ = std::move(status); }
+  /// Shown in the status bar until the next input.
+  void setNotice(std::string notice) { notice_ = std::move(notice); }
+  const std::optional<Placement>& placement() const { return placement_; }
+  void remember(Placement placement) { remembered_ = placement; }
+
+  /// Shows the fields as they are now, without waiting.
+  void display();
+  /// Shows the fields as they are now, and waits for the user. What was typed is then in its control.
+  Input wait();
+  /// Takes the window off the screen.
+  void close();
+
+ private:
+  LiveControl& add(Control& control, LiveControl* parent);
+  LiveControl* stopFor(LiveControl& control) const;
+  void arrange();
+  void update();
+
+  int id_;
+  std::string label_;
+  std::string title_;
+  std::string status_;
+  std::string notice_;
+  std::shared_ptr<Control> body_;
+  std::vector<std::string> givenOrder_;
+  std::vector<std::unique_ptr<LiveControl>> controls_;
+  std::vector<LiveControl*> order_;
+  LiveControl* focus_ = nullptr;
+  std::optional<Placement> remembered_;
+  std::optional<Placement> placement_;
+  bool shown_ = false;
+};
+
+}  // namespace qarn1

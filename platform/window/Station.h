@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "platform/window/Scene.h"
+
+namespace qarn1 {
+
+/// One thread's place on the screen: the pile of windows that it shows, and the inputs sent to it.
+class Station : public std::enable_shared_from_this<Station> {
+ public:
+  /// The calling thread's. It goes idle by itself when the thread ends.
+  static Station& current();
+
+  // From any thread.
+  void send(Input input);
+  /// Makes every window of every thread close as cancelled as soon as it waits for the user, now and from now on,
+  /// until it is called with false. A running batch goes on to its end.
+  static void closeAll(bool closing = true);
+
+  // From its own thread.
+  /// Shows a new top window, or the new state of one that is there.
+  void update(std::shared_ptr<const WindowState> window);
+  void remove(int windowId);
+  /// Publishes the scene while the thread goes on working.
+  void publish();
+  /// Publishes the scene and waits for the next input to that window.
+  Input wait(int windowId);
+  /// Answers nothing when the question was swept away by `closeAll`, or there is no screen.
+  std::optional<Input> ask(Question question);
+  /// Tells the screen that the procedure has returned.
+  void idle();
+
+  static int newId();
+
+ private:
+  std::optional<Input> next(int target);
+  void show(bool waiting);
+
+  Scene scene_;
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::deque<Input> inputs_;
+  std::deque<Input> postponed_;  // new page sizes of the windows beneath the top one
+};
+
+}  // namespace qarn1

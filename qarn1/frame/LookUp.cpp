@@ -1,0 +1,80 @@
+#include "qarn1/frame/LookUp.h"
+
+#include "qarn1/frame/Scope.h"
+
+namespace qarn1 {
+
+LookUp::LookUp(WindowManager& window, Field& field, std::string_view entryName, std::string_view buttonName)
+    : window_(window), field_(field) {
+  if (!entryName.empty()) window.onAccepted(entryName, [this, &entry = window[entryName]] { takeEntry(entry); });
+  if (!buttonName.empty()) window.onAccepted(buttonName, [this] { takeButton(); });
+}
+
+LookUp& LookUp::in(const Key& key, Field& code, std::vector<RangeTerm> others) {
+  key_ = &key;
+  code_ = &code;
+  others_ = std::move(others);
+  return *this;
+}
+
+LookUp& LookUp::pickWith(WindowProcedure picker) {
+  picker_ = picker;
+  direct_ = false;
+  return *this;
+}
+
+LookUp& LookUp::pickDirectlyWith(WindowProcedure picker) {
+  picker_ = picker;
+  direct_ = true;
+  return *this;
+}
+
+LookUp& LookUp::before(Action action) {
+  before_ = std::move(action);
+  return *this;
+}
+
+LookUp& LookUp::when(std::function<bool()> applies) {
+  applies_ = std::move(applies);
+  return *this;
+}
+
+LookUp& LookUp::onFound(Action action) {
+  found_ = std::move(action);
+  return *this;
+}
+
+bool LookUp::prime() {
+  if (applies_ && !applies_()) return false;
+  if (before_) before_();
+  const Value typed = field_;  // the entry may show the very field that is about to be cleared
+  for (Field* field : key_->fields()) field->clear();
+  primeScope(key_->table());
+  for (const RangeTerm& term : others_) *term.field = term.value();
+  *code_ = typed;
+  return true;
+}
+
+bool LookUp::pick() {
+  const Response answer = direct_ ? call(picker_, Request::Select) : window_.Run(picker_, Request::Select);
+  if (answer != Response::Completed) return false;
+  field_ = *code_;
+  return true;
+}
+
+void LookUp::takeEntry(const LiveControl& entry) {
+  if ((!field_.isBlank() || entry.isRequired()) && prime()) {
+    const Level fetched = Access(key_->table()).TryFetch(*key_);
+    if (fetched == Level::Fatal || (fetched != Level::Benign && !pick())) return window_.refuse();
+    if (found_) found_();
+  }
+  window_.Reset();
+}
+
+void LookUp::takeButton() {
+  if (!prime()) return;
+  if (pick() && found_) found_();
+  window_.Reset();
+}
+
+}  // namespace qarn1

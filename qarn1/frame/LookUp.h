@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/WindowManager.h"
+
+namespace qarn1 {
+
+/// A code entry that is checked against another table, and its "..." button.
+///
+/// An accepted code that the table lacks opens the picker; without a pick the entry is refused. A blank code passes
+/// unless the entry is required. The button opens the picker at once. Either way the key's company and warehouse are
+/// the current ones, and the window's lists are read again afterwards.
+class LookUp {
+ public:
+  using Action = std::function<void()>;
+
+  /// Either name may be blank.
+  LookUp(WindowManager& window, Field& field, std::string_view entryName, std::string_view buttonName);
+
+  /// The key to read by, its field that takes the code, and the values of any other fields that it has.
+  LookUp& in(const Key& key, Field& code, std::vector<RangeTerm> others = {});
+  /// The picker opens on the window's behalf: in view mode for a user without rights, and not from a view.
+  LookUp& pickWith(WindowProcedure picker);
+  /// The picker opens to select, whatever the window's mode and the user's rights in it.
+  LookUp& pickDirectlyWith(WindowProcedure picker);
+  /// Runs first, each time. It may set what the picker reads, or choose the key and the picker anew.
+  LookUp& before(Action action);
+  /// Nothing is checked or opened while this answers false.
+  LookUp& when(std::function<bool()> applies);
+  /// The row has been found or picked, and is in its buffer. The action may refuse it.
+  LookUp& onFound(Action action);
+
+ private:
+  void takeEntry(const LiveControl& entry);
+  void takeButton();
+  bool prime();
+  bool pick();
+
+  WindowManager& window_;
+  Field& field_;
+  const Key* key_ = nullptr;
+  Field* code_ = nullptr;
+  std::vector<RangeTerm> others_;
+  WindowProcedure picker_ = nullptr;
+  bool direct_ = false;
+  Action before_;
+  std::function<bool()> applies_;
+  Action found_;
+};
+
+}  // namespace qarn1

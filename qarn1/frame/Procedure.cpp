@@ -1,0 +1,133 @@
+#include "qarn1/frame/Procedure.h"
+
+#include <algorithm>
+#include <array>
+
+#include "suite/dictionary/Globals.h"
+#include "suite/framework/DatePicker.h"
+#include "suite/framework/Help.h"
+
+namespace qarn1 {
+namespace {
+
+constexpr std::string_view kLibrary = "Qarn1";
+
+struct UpdateRight {
+  Request request;
+  bool Rights::*right;
+};
+constexpr std::array kUpdates{UpdateRight{Request::Insert, &Rights::add}, UpdateRight{Request::Change, &Rights::change},
+                              UpdateRight{Request::Delete, &Rights::remove}};
+
+std::string qualified(std::string_view name) {
+  if (name.find(':') != std::string_view::npos) return std::string(name);
+  return std::string(kLibrary) + ":" + std::string(name);
+}
+
+bool mayRun(std::string_view label) { return O_VERIFI(KPW.USUARIO.text(), KPW.APLICACION.text(), label); }
+
+}  // namespace
+
+Procedure::Procedure(std::string_view name, Window structure) : WindowManager(qualified(name), std::move(structure)) {
+  onKey("Alt+F11", [this] { showHelp(); });
+  onKey("F1", [this] { showHelp(); });
+  onKey("Alt+F12", [this] { defineSecurity(); });
+  if (window().find("?Help")) onAccepted("?Help", [this] { showHelp(); });
+}
+
+Response Procedure::Run(WindowProcedure procedure, Request request) {
+  return WindowManager::Run(procedure, hasAnyRight() ? request : Request::View);
+}
+
+LookUp& Procedure::lookUp(Field& field, std::string_view buttonName) {
+  const LiveControl* entry = window().controlOf(field);
+  return lookUps_.emplace_back(*this, field, entry ? entry->name() : "?" + field.name(), buttonName);
+}
+
+LookUp& Procedure::lookUpButton(Field& field, std::string_view buttonName) {
+  return lookUps_.emplace_back(*this, field, "", buttonName);
+}
+
+void Procedure::calendarButton(std::string_view buttonName, Field& day) {
+  onAccepted(buttonName, [&day] { day = O_CALENDAR(static_cast<int>(day.integer())); });
+}
+
+void Procedure::requireRight(std::string_view buttonName, bool Rights::*right) {
+  onAsk([this, right, &button = (*this)[buttonName]] {
+    if (request() == Request::View || !(rights_.*right)) button.disable();
+  });
+}
+
+Level Procedure::Init() {
+  KPW.PROCESO = label();
+  if (!mayRun(label())) return Level::Fatal;
+  // The globals will hold the rights of whatever this window opens.
+  rights_ = {!KPW.A_ADI.isBlank(), !KPW.A_MOD.isBlank(), !KPW.A_BOR.isBlank(), !KPW.A_VERONLY.isBlank()};
+
+  if (const Level prepared = prepare(); prepared != Level::Benign) return prepared;
+  hideButtonsWithoutRight();
+  applyControlSecurity();
+  withdrawUpdates();
+  return Level::Benign;
+}
+
+void Procedure::bar(LiveControl& control, bool hide) {
+  for (LiveControl* each : window().inOrder()) {
+    const bool fillsIt = control.takesText() && each->description().isAssistant && each->parent() == control.parent();
+    if (each != &control && !fillsIt) continue;
+    hide ? each->hide() : each->disable();
+  }
+}
+
+void Procedure::hideButtonsWithoutRight() {
+  if (!hasAnyRight()) return;
+  for (const BrowseClass* list : browses()) {
+    for (const auto& [update, right] : kUpdates) {
+      if (LiveControl* button = list->updateButton(update); button && !(rights_.*right)) button->hide();
+    }
+  }
+}
+
+void Procedure::applyControlSecurity() {
+  const std::string application = KPW.APLICACION.text();
+  if (!LEERSPR(application, label()).starts_with('1')) return;
+  for (const std::string& name : window().securedNames()) {
+    const std::string answer = LEERSCC(application, label(), name, KPW.GRUPO.text());
+    const std::string SCCNOEJEC = substring(answer, 1, 1);
+    const std::string SCCVER = upper(substring(answer, 2, 1));
+    if (SCCNOEJEC == "1") bar((*this)[name], SCCVER != "D");
+    if (SCCNOEJEC == "2" && request() == Request::Change && !isBlank(SCCVER)) bar((*this)[name], false);
+  }
+}
+
+/// An update whose button is hidden on any list is withdrawn from every list of the window.
+void Procedure::withdrawUpdates() {
+  for (const auto& [update, right] : kUpdates) {
+    const bool hidden = std::ranges::any_of(browses(), [update](const BrowseClass* list) {
+      return list->updateButton(update) && list->updateButton(update)->isHidden();
+    });
+    for (BrowseClass* list : browses()) {
+      if ((hidden || !(rights_.*right)) && list->hasForm()) list->withoutPopup();
+      if (hidden) list->withdraw(update);
+    }
+  }
+}
+
+void Procedure::showHelp() {
+  std::string topic = label();
+  std::ranges::replace(topic, ':', '_');
+  addHelp(topic, help_);
+  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, label());
+}
+
+void Procedure::defineSecurity() {
+  const std::string question = "Define Seguridad en Qarn1\n para el Procedimiento :\n ? " + label();
+  const std::string caption = upper(kLibrary) + " VERSION " + KPW.CNFOPCION.text();
+  if (ask(question, caption, {Answer::Yes, Answer::Cancel}, Answer::Cancel, MessageIcon::Information) != Answer::Yes) {
+    return;
+  }
+  KPW.PROCESO = label();
+  if (mayRun("KPW045")) KPW045(window().securedNames(), securedFields_);
+}
+
+}  // namespace qarn1

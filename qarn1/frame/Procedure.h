@@ -1,0 +1,65 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/WindowManager.h"
+#include "qarn1/frame/LookUp.h"
+#include "suite/framework/Rights.h"
+#include "suite/framework/Security.h"
+
+namespace qarn1 {
+
+/// The window of one of this library's procedures: it checks the user's rights, applies control security, and
+/// answers the help and security keys. Lists and special windows use it as it is; forms use UpdateForm.
+class Procedure : public WindowManager {
+ public:
+  /// `name` is the procedure's ("BrwETN"), or its whole qualified label where that is irregular.
+  Procedure(std::string_view name, Window structure);
+
+  using WindowManager::Run;
+  /// For a user with none of the four rights, every request becomes a view.
+  Response Run(WindowProcedure procedure, Request request) override;
+
+  /// The procedure's own lines in the help window.
+  void help(std::string text) { help_ = std::move(text); }
+
+  /// The look-up of the entry of `field`, with its "..." button if it has one.
+  LookUp& lookUp(Field& field, std::string_view buttonName = {});
+  /// A look-up that only a button opens: the entry takes any code.
+  LookUp& lookUpButton(Field& field, std::string_view buttonName);
+  /// A "C" button: it sets `day` from the calendar.
+  void calendarButton(std::string_view buttonName, Field& day);
+  /// A button that writes in bulk: it is disabled in view mode, and without that right in this procedure.
+  void requireRight(std::string_view buttonName, bool Rights::*right);
+
+  /// The user's rights in this procedure, from `onAsk` on.
+  const Rights& rights() const { return rights_; }
+  /// The rights byte is not 0.
+  bool hasAnyRight() const { return rights_.add || rights_.change || rights_.remove || rights_.viewOnly; }
+
+ protected:
+  Level Init() override;
+  /// What a form does between the rights check and control security.
+  virtual Level prepare() { return Level::Benign; }
+  /// Security takes an entry away together with the button that would fill it.
+  void bar(LiveControl& control, bool hide);
+
+  /// KPWQUEUECMP: the entries that field security covers.
+  std::vector<SecuredField> securedFields_;
+
+ private:
+  void hideButtonsWithoutRight();
+  void applyControlSecurity();
+  void withdrawUpdates();
+  void showHelp();
+  void defineSecurity();
+
+  Rights rights_{};
+  std::string help_;
+  std::list<LookUp> lookUps_;
+};
+
+}  // namespace qarn1

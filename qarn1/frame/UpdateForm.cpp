@@ -1,0 +1,163 @@
+#include "qarn1/frame/UpdateForm.h"
+
+#include <map>
+
+#include "platform/classes/RelationManager.h"
+#include "qarn1/frame/Scope.h"
+#include "suite/dictionary/Globals.h"
+
+namespace qarn1 {
+namespace {
+
+/// The record that each form last saved on this thread, by the form's label.
+thread_local std::map<std::string, Row> history;
+
+/// The switches of the security answers count as numbers, so a blank or a letter is 0.
+int switchAt(const std::string& answer, int position) {
+  return static_cast<int>(toNumber(substring(answer, position, 1)));
+}
+
+/// How a user knows the record: its identifying codes, but for the company and the warehouse.
+std::string codesOf(const Table& table) {
+  const std::vector<Field*>& identity = table.identity().fields();
+  std::string codes;
+  for (const Field* field : identity) {
+    const bool isScope = field->label() == "COMPANIA" || (field->label() == "BODEGA" && field != identity.back());
+    if (!isScope && !field->isBlank()) codes += (codes.empty() ? "" : " - ") + field->text();
+  }
+  return codes;
+}
+
+}  // namespace
+
+UpdateForm::UpdateForm(std::string_view name, Window structure, Table& table, ModeTexts texts)
+    : Procedure(name, std::move(structure)), table_(table), texts_(std::move(texts)), found_(table.snapshot()) {
+  onKey("Ctrl+'", [this] { RestoreField(); });
+}
+
+void UpdateForm::primesScope() {
+  onPrimeFields([this] { primeScope(table_); });
+}
+
+Level UpdateForm::prepare() {
+  if (request() == Request::Insert) PrimeFields();
+  if (request() == Request::Change || request() == Request::Delete) readStored();
+  if (request() == Request::Delete) {
+    DeleteAction();
+    return Level::Notify;
+  }
+  showMode();
+  return applyFieldSecurity();
+}
+
+void UpdateForm::PrimeFields() {
+  // A list primes the buffer itself. Any other caller may have left it on the last row that was read.
+  if (table_.snapshot() == table_.lastRead()) Access(table_).PrimeRecord();
+  for (const Action& prime : primes_) prime();
+}
+
+/// A list has just read the row. Any other caller may have filled the buffer by hand.
+void UpdateForm::readStored() {
+  if (found_ != table_.lastRead()) {
+    table_.lastRead() = View(table_).reread(found_).value_or(found_);
+  }
+  stored_ = table_.lastRead();
+}
+
+void UpdateForm::DeleteAction() {
+  const std::string question =
+      "¿Desea borrar este registro?\n\n" + std::string(table_.title()) + ": " + codesOf(table_);
+  if (ask(question, "Confirmar borrado", {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) return;
+  completed_ = Relate(table_).Delete() == Level::Benign;
+  if (completed_) close(Response::Completed);
+}
+
+void UpdateForm::showMode() {
+  std::string text;
+  if (request() == Request::Insert) text = texts_.insert;
+  if (request() == Request::Change) text = texts_.change;
+  if (request() == Request::View) text = "View Record";
+  if (!texts_.asTitle) {
+    window().setStatus(text);
+  } else if (!text.empty()) {
+    window().setTitle(text);
+  }
+
+  if (isUpdating()) return;
+  for (LiveControl* control : window().inOrder()) {
+    if (control->field()) control->setReadOnly();
+  }
+}
+
+Level UpdateForm::applyFieldSecurity() {
+  const std::string table(table_.label());
+  for (const std::string& name : securedNames_.value_or(window().securedNames())) {
+    const Field* field = (*this)[name].field();
+    if (securedNames_ || (field && field->owner() == &table_)) securedFields_.push_back({name, table});
+  }
+  if (securedNames_ && securedNames_->empty()) return Level::Benign;
+
+  const std::string switches = LEERSFL(table, 0);
+  const int SFLSEGC = switchAt(switches, 19);
+  const int SFLSEGU = switchAt(switches, 20);
+  const int SFLSEGT = switchAt(switches, 21);
+  if (SFLSEGT == 1) return Level::Program;
+  if (SFLSEGC != 1) return Level::Benign;
+
+  enum Position { SFCNC = 21, SFCNR, SFCSR, SFCNV, SFCNM };
+  const std::string group = SFLSEGU == 0 ? "" : KPW.GRUPO.text();
+  for (const SecuredField& secured : securedFields_) {
+    LiveControl& entry = (*this)[secured.NOMBRECAMPO];
+    const std::string answer = LEERSFC(table, secured.NOMBRECAMPO, group);
+    const auto isSet = [&](Position position) { return switchAt(answer, position) == 1; };
+    if (const std::string SFCPROMPT = clip(substring(answer, 1, 20)); !SFCPROMPT.empty()) entry.setPrompt(SFCPROMPT);
+    if (request() == Request::Change && isSet(SFCNM)) bar(entry, false);
+    if (isSet(SFCNV) || isSet(SFCNC)) {
+      bar(entry, isSet(SFCNV));
+    } else if (isSet(SFCNR) || isSet(SFCSR)) {
+      entry.require(!isSet(SFCNR));
+    }
+  }
+  return Level::Benign;
+}
+
+void UpdateForm::TakeAccepted(LiveControl& control) {
+  Procedure::TakeAccepted(control);
+  if (wasRefused() || !equalsIgnoringCase(control.name(), "?OK")) return;
+  isUpdating() ? TakeCompleted() : close(Response::Cancelled);
+}
+
+void UpdateForm::TakeCompleted() {
+  if (!acceptAll()) return;
+  for (const Action& completion : completions_) {
+    completion();
+    if (wasRefused()) return;
+  }
+  completed_ = save_ ? save_() : Save();
+  if (!completed_) return;
+  history[label()] = table_.snapshot();
+  close(Response::Completed);
+}
+
+bool UpdateForm::Save() {
+  if (request() == Request::Insert) return Access(table_).Insert() == Level::Benign;
+  Access(table_).setLastRead(stored_);
+  return Relate(table_).Update() == Level::Benign;
+}
+
+/// The history key: the focused control gets what its field held in the last record saved.
+void UpdateForm::RestoreField() {
+  LiveControl* const control = window().focus();
+  const auto last = history.find(label());
+  if (!control || control->isReadOnly() || last == history.end()) return;
+  if (!control->field() || control->field()->owner() != &table_) return;
+  control->setValue(last->second[table_.indexOf(*control->field())]);
+  markEdited(*control);
+}
+
+void UpdateForm::Kill() {
+  if (!completed_) table_.restore(found_);
+  Procedure::Kill();
+}
+
+}  // namespace qarn1

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qarn1/frame/Procedure.h"
+
+namespace qarn1 {
+
+/// What a form says that it is doing.
+struct ModeTexts {
+  std::string insert;
+  std::string change;
+  bool asTitle = false;  // in place of the status bar
+};
+
+/// The form that inserts, changes, deletes or shows the record in one table's buffer.
+/// Unless it answers completed, it leaves the buffer as it found it.
+class UpdateForm : public Procedure {
+ public:
+  UpdateForm(std::string_view name, Window structure, Table& table, ModeTexts texts);
+
+  /// Gives a new record its defaults, after what its list primed.
+  void onPrimeFields(Action action) { primes_.push_back(std::move(action)); }
+  /// A new record gets the current company and warehouse.
+  void primesScope();
+  /// "Aceptar" was pressed and every entry has passed: the last word on the record, which may be a refusal.
+  void onCompleted(Action action) { completions_.push_back(std::move(action)); }
+  /// Stands in for `Save`, for a form that writes more than its record. False leaves the form open.
+  void saveWith(std::function<bool()> save) { save_ = std::move(save); }
+  /// Writes the record, and reports a refusal.
+  bool Save();
+  /// The row that is being changed, as it was stored when the form opened.
+  const Row& stored() const { return stored_; }
+
+  /// The entries that field security covers, where they are not just those of the form's own table.
+  void securedFields(std::vector<std::string> names) { securedNames_ = std::move(names); }
+  void withoutFieldSecurity() { securedFields({}); }
+
+ private:
+  Level prepare() override;
+  void Kill() override;
+  void TakeAccepted(LiveControl& control) override;
+
+  bool isUpdating() const { return request() == Request::Insert || request() == Request::Change; }
+  void PrimeFields();
+  void readStored();
+  void DeleteAction();
+  Level applyFieldSecurity();
+  void showMode();
+  void TakeCompleted();
+  void RestoreField();
+
+  Table& table_;
+  ModeTexts texts_;
+  Row found_;
+  Row stored_;
+  bool completed_ = false;
+  std::vector<Action> primes_;
+  std::vector<Action> completions_;
+  std::function<bool()> save_;
+  std::optional<std::vector<std::string>> securedNames_;
+};
+
+}  // namespace qarn1

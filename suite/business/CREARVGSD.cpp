@@ -1,0 +1,35 @@
+#include "suite/business/CREARVGSD.h"
+
+#include <string>
+
+#include "platform/classes/ErrorClass.h"
+#include "platform/database/Database.h"
+#include "platform/window/Message.h"
+
+namespace qarn1 {
+
+int CREARVGSD(std::string_view kindWord, std::string_view ownerKey) {
+  const std::string kind = clip(kindWord);
+  const std::string owner = clip(ownerKey);
+  if (owner.empty()) {
+    message("Seleccione primero el registro cuyas variables desea ver.", "Variables");
+    return 0;
+  }
+  try {
+    const auto defined = connection().query("SELECT COUNT(*) FROM VGS WHERE USO = ?", {kind})[0][0].integer();
+    if (defined == 0) {
+      message("No hay variables definidas para " + kind + ".", "Variables");
+      return 0;
+    }
+    connection().execute(
+        "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) SELECT USO, ?, IDVARIABLE FROM VGS WHERE USO = ? "
+        "ON CONFLICT DO NOTHING",
+        {owner, kind});
+    return static_cast<int>(defined);
+  } catch (const DatabaseError& error) {
+    reportError(error.what());
+    return 0;
+  }
+}
+
+}  // namespace qarn1

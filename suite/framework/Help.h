@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qarn1 {
+
+/// Gives a topic ("Qarn1_FrmAAT") its own lines of help, in place of any that it had. Any thread may call.
+void addHelp(std::string topic, std::string text);
+
+/// Shows the topic's own lines, and then the keys that work in every window.
+void O_TRAERTF(std::string_view topic, std::string_view application, std::string_view library, std::string_view label);
+
+}  // namespace qarn1

@@ -1,0 +1,65 @@
+#include "platform/classes/ErrorClass.h"
+
+#include <atomic>
+
+#include "platform/database/Database.h"
+#include "platform/window/Message.h"
+
+namespace qarn1 {
+namespace {
+
+std::atomic<ErrorClass*> chosenErrors;
+
+}  // namespace
+
+std::string TableError::description() const { return driverMessage.empty() ? text : text + "\n" + driverMessage; }
+
+ErrorStatusClass& ErrorStatusClass::ofThisThread() {
+  thread_local ErrorStatusClass status;
+  return status;
+}
+
+void ErrorStatusClass::setError(TableError error) { lastError_ = std::move(error); }
+
+void ErrorStatusClass::setError(const DatabaseError& error) {
+  setError({error.code(), error.text(), error.driverMessage()});
+}
+
+void ErrorStatusClass::clearError() {
+  if (lastError_.code != 0) lastError_ = {};
+}
+
+void ErrorClass::report(const std::string& text) {
+  const std::string procedure = procedureName();
+  message(text, procedure.empty() ? "Error" : "Error en " + procedure, MessageIcon::Error);
+}
+
+void ErrorClass::SetProcedureName(std::string_view name) { ErrorStatusClass::ofThisThread().setProcedureName(name); }
+
+std::string ErrorClass::procedureName() const { return ErrorStatusClass::ofThisThread().procedureName(); }
+
+ErrorClass& errorsInForce() {
+  static ErrorClass standard;
+  ErrorClass* chosen = chosenErrors;
+  return chosen ? *chosen : standard;
+}
+
+void setErrorsInForce(ErrorClass* errors) { chosenErrors = errors; }
+
+void reportError(std::string text) {
+  connection().afterTransaction([text = std::move(text)] {
+    TableError error = lastError();
+    errorsInForce().report(text);
+    ErrorStatusClass::ofThisThread().setError(std::move(error));
+  });
+}
+
+const TableError& lastError() { return ErrorStatusClass::ofThisThread().lastError(); }
+
+int ERRORCODE() { return lastError().code; }
+
+std::string ERROR() { return lastError().text; }
+
+std::string FILEERRORMSG() { return lastError().driverMessage; }
+
+}  // namespace qarn1

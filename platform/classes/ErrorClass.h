@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/database/DatabaseError.h"
+
+namespace qarn1 {
+
+/// How this thread's last operation on a table ended.
+struct TableError {
+  int code = 0;  ///< A Failure's number; 0 when the operation succeeded.
+  std::string text;
+  std::string driverMessage;
+
+  bool is(Failure failure) const { return code == static_cast<int>(failure); }
+  bool isDuplicate() const { return is(Failure::Duplicate); }
+  /// The text and the driver's message, as a user is shown them.
+  std::string description() const;
+};
+
+/// What error reporting remembers for one thread.
+class ErrorStatusClass {
+ public:
+  static ErrorStatusClass& ofThisThread();
+
+  const TableError& lastError() const { return lastError_; }
+  void setError(TableError error);
+  void setError(const DatabaseError& error);
+  void clearError();
+
+  const std::string& procedureName() const { return procedureName_; }
+  void setProcedureName(std::string_view name) { procedureName_ = name; }
+
+ private:
+  TableError lastError_;
+  std::string procedureName_;
+};
+
+/// Tells the user of errors. One reporter serves every thread.
+class ErrorClass {
+ public:
+  virtual ~ErrorClass() = default;
+
+  virtual void report(const std::string& text);
+
+  /// Names the procedure that is running on this thread; blank for none.
+  void SetProcedureName(std::string_view name = {});
+  std::string procedureName() const;
+};
+
+/// The reporter of every manager on every thread.
+ErrorClass& errorsInForce();
+/// Null brings back the standard reporter. The caller keeps the object alive while it is in force.
+void setErrorsInForce(ErrorClass* errors);
+
+/// Hands the text to the reporter in force. Inside a transaction it waits for that to end, so that no lock is held
+/// while the user reads. lastError() is left as it was.
+void reportError(std::string text);
+
+const TableError& lastError();
+int ERRORCODE();
+std::string ERROR();
+std::string FILEERRORMSG();
+
+}  // namespace qarn1

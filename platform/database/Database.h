@@ -1,0 +1,120 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/values/Group.h"
+#include "platform/values/Value.h"
+
+namespace qarn1 {
+
+class Driver;
+class RowSink;
+class Statement;
+class Table;
+struct Cell;
+
+/// Whether rows that are read inside a Transaction stay locked against other writers until it ends.
+enum class Lock { None, Rows };
+
+/// Chooses the database of the whole process: a SQLite file name or a postgresql:// address. Every thread connects
+/// to it at its next statement. `lockWait` is how long a statement waits for someone else's lock.
+void useDatabase(std::string address, std::chrono::milliseconds lockWait = std::chrono::seconds(5));
+
+/// Gives an empty database its tables and then calls `seed`, all in one transaction. Of any other database it only
+/// checks that the tables are as declared. Aliases and pass-through buffers are passed over. Throws DatabaseError.
+void createTables(std::span<Table* const> tables, const std::function<void()>& seed = {});
+
+/// The text, without trailing blanks, as a complete SQL literal.
+std::string sqlLiteral(std::string_view text);
+
+/// A statement that is prepared once for each connection and run many times.
+class PreparedSql {
+ public:
+  explicit PreparedSql(std::string sql = {}, Lock lock = Lock::None) : sql_(std::move(sql)), lock_(lock) {}
+  bool empty() const { return sql_.empty(); }
+
+ private:
+  friend class Connection;
+
+  std::string sql_;
+  Lock lock_;
+  std::weak_ptr<Statement> statement_;
+};
+
+/// One thread's connection, opened when first needed and again after it was lost. Operations throw DatabaseError.
+/// Each takes one statement, and one that fails leaves the open transaction usable.
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+
+  /// Each '?' takes a parameter; dates go as ISO text. Answers the number of rows changed.
+  std::int64_t execute(std::string_view sql, const Row& parameters = {});
+  /// NULL arrives as a blank text, and a date as ISO text.
+  std::vector<Row> query(std::string_view sql, const Row& parameters = {}, Lock lock = Lock::None);
+
+  /// The general forms: rows go to `sink`, if there is one.
+  std::int64_t run(std::string_view sql, std::span<const Cell> parameters, RowSink* sink, Lock lock = Lock::None);
+  std::int64_t run(PreparedSql& sql, std::span<const Cell> parameters, RowSink* sink = nullptr);
+
+  /// Keeps out everyone else who asks for the same name until the open transaction ends. For choosing a value that
+  /// no row has yet, where there is no row to lock.
+  void lockName(std::string_view name);
+
+  /// Who the database knows the user as; with SQLite, the system's user.
+  std::string loginName();
+
+  bool inTransaction() const { return depth_ > 0; }
+  /// Runs the action once the outermost transaction has ended, either way; at once when none is open.
+  void afterTransaction(std::function<void()> action);
+
+  /// The back end, connected.
+  Driver& driver();
+  /// Lets go of the database until the next statement.
+  void close();
+
+ private:
+  friend class Transaction;
+
+  void begin();
+  void commit();
+  void rollBack() noexcept;
+  void runWaitingActions();
+  std::string locking(std::string_view sql, Lock lock);
+
+  std::unique_ptr<Driver> driver_;
+  unsigned generation_ = 0;
+  int depth_ = 0;
+  std::vector<std::function<void()>> waitingActions_;
+};
+
+/// This thread's connection.
+Connection& connection();
+
+/// A transaction of this thread, rolled back unless committed. One opened inside another is a part of it that can
+/// be undone alone. On SQLite it holds the write lock from the start. Opening and committing throw DatabaseError.
+class Transaction {
+ public:
+  Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+
+  /// Ends the transaction even when it fails: then nothing of it is kept.
+  void commit();
+  void rollBack();
+
+ private:
+  Connection& connection_;
+  bool open_ = true;
+};
+
+}  // namespace qarn1

@@ -1,0 +1,379 @@
+#include <fmt/format.h>
+#include <libpq-fe.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Driver.h"
+#include "platform/values/Calendar.h"
+
+namespace qarn1 {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Dialect postgresDialect{
+    .codePointOrder = " COLLATE \"C\"",
+    .dateCheck = "",
+    .nullsFirst = " NULLS FIRST",
+    .lockRows = " FOR UPDATE",
+    .lockName = "SELECT pg_advisory_xact_lock(hashtextextended(?, 0))",
+    .innerJoin = "JOIN",
+    .position = "STRPOS",
+    .listColumns =
+        "SELECT t.relname, c.attname, format_type(c.atttypid, NULL) FROM pg_class t "
+        "JOIN pg_namespace s ON s.oid = t.relnamespace JOIN pg_attribute c ON c.attrelid = t.oid "
+        "WHERE s.nspname = current_schema() AND t.relkind IN ('r', 'p') AND c.attnum > 0 AND NOT c.attisdropped "
+        "ORDER BY t.relname, c.attnum",
+};
+
+constexpr std::chrono::milliseconds statementLimit = 120s;
+/// A server that stays silent beyond its own limit is taken for gone.
+constexpr std::chrono::milliseconds silenceLimit = statementLimit + 10s;
+
+/// The server's UPPER knows only ASCII in a column that is ordered by code point, so statements get one of our own.
+constexpr std::string_view ownUpper = "qarn1_upper";
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+Failure failureOf(std::string_view state) {
+  if (state == "23505") return Failure::Duplicate;
+  if (state == "55P03" || state == "40P01" || state == "40001") return Failure::Locked;
+  if (state == "53100" || state == "58030" || state == "25006") return Failure::Storage;
+  if (state.empty() || state.starts_with("57P") || (state.starts_with("08") && state != "08P01")) {
+    return Failure::Unreachable;
+  }
+  return Failure::Statement;
+}
+
+std::string tidied(std::string_view message) {
+  return sanitized(message.substr(0, message.find_last_not_of(" \n") + 1));
+}
+
+DatabaseError errorOf(const PGresult* result) {
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+  return DatabaseError(failureOf(state ? state : ""), tidied(message ? message : PQresultErrorMessage(result)));
+}
+
+/// The length of the literal, quoted name, comment, word or other character with which the text starts.
+std::size_t tokenLength(std::string_view sql) {
+  constexpr std::pair<std::string_view, std::string_view> enclosures[] = {
+      {"'", "'"}, {"\"", "\""}, {"--", "\n"}, {"/*", "*/"}};
+  for (const auto& [opening, closing] : enclosures) {
+    if (!sql.starts_with(opening)) continue;
+    const std::size_t end = sql.find(closing, opening.size());
+    return end == std::string_view::npos ? sql.size() : end + closing.size();
+  }
+  const auto wordEnd = std::ranges::find_if_not(sql, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  return std::max<std::size_t>(1, wordEnd - sql.begin());
+}
+
+/// The statement with its parameters numbered, and with our UPPER.
+std::string translated(std::string_view sql) {
+  std::string result;
+  int parameters = 0;
+  while (!sql.empty()) {
+    const std::string_view token = sql.substr(0, tokenLength(sql));
+    sql.remove_prefix(token.size());
+    if (token == "?") {
+      result += fmt::format("${}", ++parameters);
+    } else if (token.size() == 5 && equalsIgnoringCase(token, "upper") && trim(sql).starts_with('(')) {
+      result += ownUpper;
+    } else {
+      result += token;
+    }
+  }
+  return result;
+}
+
+/// Parameters as the texts that libpq takes.
+class ParameterTexts {
+ public:
+  explicit ParameterTexts(std::span<const Cell> cells) {
+    texts_.reserve(cells.size());
+    for (const Cell& cell : cells) {
+      pointers_.push_back(cell.kind == Cell::Kind::Null ? nullptr : texts_.emplace_back(textOf(cell)).c_str());
+    }
+  }
+
+  int count() const { return static_cast<int>(pointers_.size()); }
+  const char* const* values() const { return pointers_.data(); }
+
+ private:
+  static std::string textOf(const Cell& cell) {
+    if (cell.kind == Cell::Kind::Integer) return fmt::to_string(cell.integer);
+    if (cell.kind == Cell::Kind::Real) return fmt::to_string(cell.real);
+    if (cell.kind == Cell::Kind::Date) return isoDate(static_cast<int>(cell.integer));
+    return sanitized(cell.text);
+  }
+
+  std::vector<std::string> texts_;
+  std::vector<const char*> pointers_;
+};
+
+Cell cellOf(const PGresult* result, int row, int column) {
+  enum : Oid { Int8 = 20, Int2 = 21, Int4 = 23, Float4 = 700, Float8 = 701, Numeric = 1700 };
+
+  if (PQgetisnull(result, row, column)) return {};
+  const std::string_view text(PQgetvalue(result, row, column), PQgetlength(result, row, column));
+  Cell cell;
+  switch (PQftype(result, column)) {
+    case Int2:
+    case Int4:
+    case Int8:
+      cell.kind = Cell::Kind::Integer;
+      std::from_chars(text.data(), text.data() + text.size(), cell.integer);
+      break;
+    case Float4:
+    case Float8:
+    case Numeric:
+      cell.kind = Cell::Kind::Real;
+      std::from_chars(text.data(), text.data() + text.size(), cell.real);
+      break;
+    default:
+      cell.kind = Cell::Kind::Text;
+      cell.text = text;
+  }
+  return cell;
+}
+
+/// libpq quotes an address that it cannot parse, and takes part of a password with a bare '@' or '/' for the host.
+/// Either would put the password into a message.
+void checkAddress(const std::string& address) {
+  const std::size_t at = address.rfind('@');
+  const bool ambiguous = at != std::string::npos && address.find_first_of("@/", address.find("://") + 3) != at;
+  const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(address.c_str(), nullptr),
+                                                                             PQconninfoFree);
+  if (ambiguous || !options) {
+    throw DatabaseError(Failure::Unreachable, "La dirección de la base de datos no es válida.",
+                        "Use postgresql://usuario:clave@servidor/base, con %40 por @, %2F por / y %25 por %.");
+  }
+}
+
+class PostgresDriver final : public Driver {
+ public:
+  PostgresDriver(const std::string& address, std::chrono::milliseconds lockWait) {
+    checkAddress(address);
+    connect(address);
+    // A plan made while a table was empty would be kept after a batch has filled it, were it not for the costs that
+    // the last setting gives: every statement that is prepared goes by key.
+    run(fmt::format("SELECT set_config('lock_timeout', '{}', false), set_config('statement_timeout', '{}', false), "
+                    "set_config('standard_conforming_strings', 'on', false), set_config('DateStyle', 'ISO', false), "
+                    "set_config('default_transaction_isolation', 'read committed', false), "
+                    "set_config('extra_float_digits', '3', false), set_config('jit', 'off', false), "
+                    "set_config('enable_seqscan', 'off', false)",
+                    std::max<std::int64_t>(1, lockWait.count()), statementLimit.count()),
+        {}, nullptr);
+  }
+
+  const Dialect& dialect() const override { return postgresDialect; }
+
+  std::int64_t run(std::string_view sql, std::span<const Cell> parameters, RowSink* sink) override {
+    const std::string text = translated(sql);
+    const ParameterTexts texts(parameters);
+    return guarded(
+        [&] {
+          return PQsendQueryParams(link(), text.c_str(), texts.count(), nullptr, texts.values(), nullptr, nullptr, 0);
+        },
+        sink);
+  }
+
+  void begin() override { control("BEGIN"); }
+
+  void control(const char* sql) override {
+    exchange([&] { return send(sql); }, nullptr, false);
+  }
+
+  bool inTransaction() const override { return PQtransactionStatus(link()) == PQTRANS_INTRANS; }
+  bool isLost() const override { return PQstatus(link()) != CONNECTION_OK; }
+
+  void adopt() override {
+    std::string small;
+    std::string capital;
+    // The Latin, Greek and Cyrillic letters: all take two bytes.
+    for (int codePoint = 0xA0; codePoint < 0x530; ++codePoint) {
+      const std::string letter{static_cast<char>(0xC0 | codePoint >> 6), static_cast<char>(0x80 | (codePoint & 0x3F))};
+      if (upper(letter) == letter) continue;
+      small += letter;
+      capital += upper(letter);
+    }
+    control(fmt::format(R"(DO $do$ BEGIN
+        PERFORM pg_advisory_xact_lock(hashtextextended('{0}', 0));
+        IF NOT EXISTS (SELECT FROM pg_proc WHERE proname = '{0}' AND pg_function_is_visible(oid)) THEN
+          CREATE FUNCTION {0}(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+            SELECT CASE WHEN octet_length($1) = length($1) THEN upper($1 COLLATE "C")
+                        ELSE translate(upper($1 COLLATE "C"), '{1}', '{2}') END $$;
+        END IF; END $do$)",
+                        ownUpper, small, capital)
+                .c_str());
+  }
+
+  std::string loginName() const override { return PQuser(link()); }
+
+ private:
+  /// Queues one statement, and answers whether it could.
+  using Sender = std::function<int()>;
+
+  class NamedStatement final : public Statement {
+   public:
+    NamedStatement(PostgresDriver& driver, std::string name) : driver_(driver), name_(std::move(name)) {}
+
+    std::int64_t run(std::span<const Cell> parameters, RowSink* sink) override {
+      const ParameterTexts texts(parameters);
+      return driver_.guarded(
+          [&] {
+            return PQsendQueryPrepared(driver_.link(), name_.c_str(), texts.count(), texts.values(), nullptr, nullptr,
+                                       0);
+          },
+          sink);
+    }
+
+   private:
+    PostgresDriver& driver_;
+    std::string name_;
+  };
+
+  PGconn* link() const { return link_.get(); }
+
+  void connect(const std::string& address) {
+    // What stands before the address is only a default; what stands after it holds.
+    const std::pair<const char*, const char*> settings[] = {
+        {"connect_timeout", "5"},    {"keepalives_idle", "5"},      {"keepalives_interval", "2"},
+        {"keepalives_count", "3"},   {"tcp_user_timeout", "15000"}, {"application_name", "Qarn1"},
+        {"dbname", address.c_str()}, {"client_encoding", "UTF8"},   {nullptr, nullptr}};
+    std::vector<const char*> keywords;
+    std::vector<const char*> values;
+    for (const auto& [keyword, value] : settings) {
+      keywords.push_back(keyword);
+      values.push_back(value);
+    }
+    link_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
+    if (isLost() || PQsetnonblocking(link(), 1) != 0) lose();
+    PQsetNoticeProcessor(
+        link(), [](void*, const char*) {}, nullptr);
+
+    const char* encoding = PQparameterStatus(link(), "server_encoding");
+    if (!encoding || std::string_view(encoding) != "UTF8") {
+      throw DatabaseError(Failure::Layout, "La base de datos debe crearse con la codificación UTF8.", "");
+    }
+  }
+
+  std::shared_ptr<Statement> prepare(std::string_view sql) override {
+    const std::string name = fmt::format("s{}", ++preparedCount_);
+    const std::string text = translated(sql);
+    guarded([&] { return PQsendPrepare(link(), name.c_str(), text.c_str(), 0, nullptr); }, nullptr);
+    return std::make_shared<NamedStatement>(*this, name);
+  }
+
+  /// A failure spoils the whole transaction unless a savepoint stands just before it.
+  std::int64_t guarded(const Sender& sender, RowSink* sink) {
+    try {
+      return exchange(sender, sink, inTransaction());
+    } catch (const DatabaseError&) {
+      if (PQtransactionStatus(link()) == PQTRANS_INERROR) {
+        control("ROLLBACK TO guard");
+        control("RELEASE guard");
+      }
+      throw;
+    }
+  }
+
+  /// One round trip: the statement, and the savepoint around it.
+  std::int64_t exchange(const Sender& sender, RowSink* sink, bool withSavepoint) {
+    const bool queued = link() && PQenterPipelineMode(link()) && (!withSavepoint || send("SAVEPOINT guard")) &&
+                        sender() && (!withSavepoint || send("RELEASE guard")) && PQpipelineSync(link());
+    if (!queued) lose();
+
+    failure_ = nullptr;
+    if (withSavepoint) receive(nullptr);
+    const std::int64_t changed = receive(sink);
+    if (withSavepoint) receive(nullptr);
+    if (PQresultStatus(nextResult().get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(link())) lose();
+    if (failure_) std::rethrow_exception(failure_);
+    return changed;
+  }
+
+  int send(const char* sql) { return PQsendQueryParams(link(), sql, 0, nullptr, nullptr, nullptr, nullptr, 0); }
+
+  /// Reads the results of one statement to their end whatever happens, and keeps the first failure.
+  std::int64_t receive(RowSink* sink) {
+    if (sink) PQsetSingleRowMode(link());
+    std::int64_t changed = 0;
+    while (const Result result = nextResult()) {
+      if (failure_) continue;
+      try {
+        changed = take(result.get(), sink);
+      } catch (...) {
+        failure_ = std::current_exception();
+      }
+    }
+    return changed;
+  }
+
+  std::int64_t take(PGresult* result, RowSink* sink) {
+    switch (PQresultStatus(result)) {
+      case PGRES_COMMAND_OK:
+        return std::atoll(PQcmdTuples(result));
+      case PGRES_SINGLE_TUPLE:
+      case PGRES_TUPLES_OK:
+        row_.resize(PQnfields(result));
+        for (int row = 0; sink && row < PQntuples(result); ++row) {
+          int column = 0;
+          for (Cell& cell : row_) cell = cellOf(result, row, column++);
+          sink->take(row_);
+        }
+        return 0;
+      case PGRES_EMPTY_QUERY:
+        throw DatabaseError(Failure::Statement, "Debe enviarse exactamente una sentencia.");
+      case PGRES_COPY_IN:
+      case PGRES_COPY_OUT:
+        lose();
+      default:
+        throw errorOf(result);
+    }
+  }
+
+  /// Like PQgetResult, with a bounded wait.
+  Result nextResult() {
+    while (PQisBusy(link())) {
+      const int unsent = PQflush(link());
+      if (unsent < 0) lose();
+      if (!PQisBusy(link())) break;
+      pollfd socket{
+          .fd = PQsocket(link()), .events = static_cast<short>(unsent ? POLLIN | POLLOUT : POLLIN), .revents = 0};
+      const int ready = poll(&socket, 1, static_cast<int>(silenceLimit.count()));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) lose("El servidor no responde.");
+      if (!PQconsumeInput(link())) lose();
+    }
+    if (isLost()) lose();
+    return {PQgetResult(link()), PQclear};
+  }
+
+  [[noreturn]] void lose(const char* reason = nullptr) {
+    const std::string message = tidied(reason ? reason : PQerrorMessage(link()));
+    link_.reset();
+    throw DatabaseError(Failure::Unreachable, message);
+  }
+
+  std::unique_ptr<PGconn, decltype(&PQfinish)> link_{nullptr, PQfinish};
+  int preparedCount_ = 0;
+  std::vector<Cell> row_;
+  std::exception_ptr failure_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> openPostgres(const std::string& address, std::chrono::milliseconds lockWait) {
+  return std::make_unique<PostgresDriver>(address, lockWait);
+}
+
+}  // namespace qarn1

@@ -1,0 +1,201 @@
+#include "platform/database/RowStore.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace qarn1 {
+namespace {
+
+std::string allEqual(const Fields& fields) {
+  std::vector<std::string> conditions;
+  for (const Field* field : fields) {
+    conditions.push_back(
+        fmt::format("{} {} ?", field->label(), field->type() == FieldType::Date ? "IS NOT DISTINCT FROM" : "="));
+  }
+  return fmt::to_string(fmt::join(conditions, " AND "));
+}
+
+}  // namespace
+
+RowStore::RowStore(Table& table) : table_(table), fields_(fieldsOf(table.fields())) {
+  Fields writable;
+  for (std::size_t column = 0; column < fields_.size(); ++column) {
+    if (const Field* source = table.sourceOf(*fields_[column])) {
+      generated_.emplace_back(column, table.indexOf(*source));
+    } else {
+      writable_.push_back(column);
+      writable.push_back(fields_[column]);
+    }
+  }
+  rowCondition_ = allEqual(writable);
+  insert_ = PreparedSql(fmt::format("INSERT INTO {} ({}) VALUES ({}) ON CONFLICT DO NOTHING", table.sqlName(),
+                                    columnList(writable), fmt::join(std::string(writable.size(), '?'), ", ")));
+  delete_ = PreparedSql(fmt::format("DELETE FROM {} WHERE {}", table.sqlName(), rowCondition_));
+}
+
+bool RowStore::fetch(const Key& key, Lock lock) {
+  PreparedSql& statement = fetches_[{&key, lock}];
+  if (statement.empty()) {
+    const Fields keyFields = fieldsOf(key.fields());
+    std::string sql =
+        fmt::format("SELECT {} FROM {} WHERE {}", columnList(fields_), table_.sqlName(), allEqual(keyFields));
+    if (!key.isUnique()) {
+      std::vector<std::string> order;
+      for (const Field* field : extended(keyFields, fieldsOf(table_.identity().fields()))) {
+        order.push_back(orderTerm(field->label(), *field));
+      }
+      sql += fmt::format(" ORDER BY {} LIMIT 1", fmt::join(order, ", "));
+    }
+    statement = PreparedSql(sql, lock);
+  }
+
+  Row wanted;
+  for (const Field* field : key.fields()) wanted.push_back(field->value());
+  cells_.clear();
+  for (const Field* field : key.fields()) cells_.push_back(Cell::of(wanted[cells_.size()], field->type()));
+
+  std::vector<Row> rows = readRows(fields_, [&](RowSink* sink) { connection().run(statement, cells_, sink); });
+  if (rows.empty()) return false;
+  table_.load(std::move(rows.front()));
+  return true;
+}
+
+bool RowStore::insert() {
+  values_.resize(fields_.size());
+  for (const std::size_t column : writable_) values_[column] = fields_[column]->value();
+
+  const bool needsNumber = std::ranges::any_of(table_.autoNumbers(), &Field::isBlank);
+  if (!(needsNumber ? insertNumbered() : insertValues())) return false;
+  table_.lastRead().swap(values_);
+  refreshGenerated();
+  return true;
+}
+
+bool RowStore::insertNumbered() {
+  std::optional<Transaction> transaction;
+  if (!connection().inTransaction()) transaction.emplace();
+  connection().lockName(table_.sqlName());
+  for (const Field* field : table_.autoNumbers()) {
+    if (field->isBlank()) values_[table_.indexOf(*field)] = nextNumber(*field);
+  }
+  if (!insertValues()) return false;
+  if (transaction) transaction->commit();
+
+  for (Field* field : table_.autoNumbers()) *field = values_[table_.indexOf(*field)];
+  return true;
+}
+
+bool RowStore::insertValues() {
+  cells_.clear();
+  for (const std::size_t column : writable_) cells_.push_back(cell(values_, column));
+  return connection().run(insert_, cells_) > 0;
+}
+
+std::int64_t RowStore::nextNumber(const Field& field) {
+  PreparedSql& statement = highestNumbers_[&field];
+  if (statement.empty())
+    statement = PreparedSql(fmt::format("SELECT MAX({}) FROM {}", field.label(), table_.sqlName()));
+
+  const std::vector<Row> highest = readRows({&field}, [&](RowSink* sink) { connection().run(statement, {}, sink); });
+  const std::int64_t number = std::max<std::int64_t>(highest[0][0].integer(), 0) + 1;
+  if (field.converted(number).integer() != number) {
+    throw DatabaseError(Failure::Statement, fmt::format("No quedan números libres para {}.", field.name()), "");
+  }
+  return number;
+}
+
+void RowStore::update() {
+  requireLastRead();
+  Row& stored = table_.lastRead();
+  values_.resize(fields_.size());
+  changed_.clear();
+  cells_.clear();
+  for (const std::size_t column : writable_) {
+    // A stored value that the field had to cut or round has not changed while the field still holds what it got.
+    Value value = fields_[column]->value();
+    if (value == stored[column] || value == fields_[column]->converted(stored[column])) continue;
+    values_[column] = std::move(value);
+    changed_.push_back(column);
+    cells_.push_back(cell(values_, column));
+  }
+
+  if (changed_.empty()) {
+    requireUnchanged();
+  } else if (!runOnLastRead(updateStatement())) {
+    std::vector<Sql> assignments;
+    for (const std::size_t column : changed_) {
+      assignments.push_back(Sql(fields_[column]->label()) + " = " + Sql::parameter(*fields_[column], values_[column]));
+    }
+    runIfUnchanged(fmt::format("UPDATE {} SET ", table_.sqlName()) + Sql::joined(assignments, ", "));
+  }
+  for (const std::size_t column : changed_) stored[column] = std::move(values_[column]);
+  refreshGenerated();
+}
+
+PreparedSql& RowStore::updateStatement() {
+  PreparedSql& statement = updates_[changed_];
+  if (statement.empty()) {
+    std::vector<std::string> assignments;
+    for (const std::size_t column : changed_) assignments.push_back(fmt::format("{} = ?", fields_[column]->label()));
+    statement = PreparedSql(
+        fmt::format("UPDATE {} SET {} WHERE {}", table_.sqlName(), fmt::join(assignments, ", "), rowCondition_));
+  }
+  return statement;
+}
+
+void RowStore::remove() {
+  requireLastRead();
+  cells_.clear();
+  if (!runOnLastRead(delete_)) runIfUnchanged(fmt::format("DELETE FROM {}", table_.sqlName()));
+  table_.lastRead().clear();
+}
+
+/// Runs a statement that ends in the row condition, and whose other parameters are in `cells_`. Answers whether the
+/// table held the row exactly as it was last read.
+bool RowStore::runOnLastRead(PreparedSql& statement) {
+  for (const std::size_t column : writable_) cells_.push_back(cell(table_.lastRead(), column));
+  return connection().run(statement, cells_) > 0;
+}
+
+/// The slower way, for a row that does not match exactly and yet may be unchanged: another program may have stored a
+/// NULL, or more decimals than a number carries here. It is compared as the buffer sees it, and written by identity.
+void RowStore::runIfUnchanged(const Sql& statement) {
+  Transaction transaction;
+  requireUnchanged();
+  (statement + whereIdentity()).execute();
+  transaction.commit();
+}
+
+void RowStore::requireUnchanged() const {
+  const Sql select = fmt::format("SELECT {} FROM {}", columnList(fields_), table_.sqlName()) + whereIdentity();
+  const std::vector<Row> rows = select.read(fields_, Lock::Rows);
+  const bool unchanged = !rows.empty() && std::ranges::all_of(writable_, [&](std::size_t column) {
+    const Field& field = *fields_[column];
+    return field.converted(rows[0][column]) == field.converted(table_.lastRead()[column]);
+  });
+  if (!unchanged) throw DatabaseError(Failure::Changed);
+}
+
+Sql RowStore::whereIdentity() const {
+  std::vector<Sql> conditions;
+  for (const Field* field : table_.identity().fields()) {
+    conditions.push_back(Sql::equal(field->label(), *field, table_.lastRead()[table_.indexOf(*field)]));
+  }
+  return " WHERE " + Sql::joined(conditions, " AND ");
+}
+
+void RowStore::requireLastRead() const {
+  if (table_.lastRead().size() != fields_.size()) throw DatabaseError(Failure::NotFound);
+}
+
+void RowStore::refreshGenerated() {
+  Row& stored = table_.lastRead();
+  for (const auto& [column, source] : generated_) {
+    stored[column] = stored[source];
+    table_.fields()[column]->assign(stored[column]);
+  }
+}
+
+}  // namespace qarn1

@@ -1,0 +1,244 @@
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "platform/database/DatabaseError.h"
+#include "platform/database/Driver.h"
+#include "platform/values/Calendar.h"
+
+namespace qarn1 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr Dialect sqliteDialect{
+    .codePointOrder = "",
+    .dateCheck = " CHECK ({0} IS DATE({0}))",
+    .nullsFirst = "",
+    .lockRows = "",
+    .lockName = "",
+    .innerJoin = "CROSS JOIN",
+    .position = "INSTR",
+    .listColumns =
+        "SELECT t.name, c.name, c.type FROM sqlite_schema t, pragma_table_xinfo(t.name) c "
+        "WHERE t.type = 'table' AND t.name NOT GLOB 'sqlite_*' ORDER BY t.name, c.cid",
+};
+
+constexpr auto retryPause = 1ms;
+
+/// How many threads of this process are waiting for a lock.
+std::atomic<int> waitingThreads;
+
+Failure failureOf(int code) {
+  if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY) return Failure::Duplicate;
+  switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Failure::Locked;
+    case SQLITE_CANTOPEN:
+      return Failure::Unreachable;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return Failure::Damaged;
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+      return Failure::Storage;
+    default:
+      return Failure::Statement;
+  }
+}
+
+DatabaseError errorOf(sqlite3* database) {
+  return DatabaseError(failureOf(sqlite3_extended_errcode(database)), sanitized(sqlite3_errmsg(database)));
+}
+
+std::string_view textOf(sqlite3_value* value) {
+  const auto* characters = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  return {characters, static_cast<std::size_t>(sqlite3_value_bytes(value))};
+}
+
+Cell cellOf(sqlite3_value* value) {
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+      return {};
+    case SQLITE_INTEGER:
+      return {.kind = Cell::Kind::Integer, .integer = sqlite3_value_int64(value)};
+    case SQLITE_FLOAT:
+      return {.kind = Cell::Kind::Real, .real = sqlite3_value_double(value)};
+    default:
+      return {.kind = Cell::Kind::Text, .text = textOf(value)};
+  }
+}
+
+/// Takes the place of SQLite's UPPER, which knows only ASCII.
+void upperFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return;
+  const std::string result = upper(textOf(arguments[0]));
+  sqlite3_result_text64(context, result.c_str(), result.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+class SqliteStatement final : public Statement {
+ public:
+  SqliteStatement(sqlite3* database, std::string_view sql) : database_(database), handle_(compileNext(sql)) {
+    if (!handle_ || (!sql.empty() && compileNext(sql))) {
+      throw DatabaseError(Failure::Statement, "Debe enviarse exactamente una sentencia.");
+    }
+  }
+
+  std::int64_t run(std::span<const Cell> parameters, RowSink* sink) override {
+    sqlite3_stmt* statement = handle_.get();
+    if (std::ssize(parameters) != sqlite3_bind_parameter_count(statement)) {
+      throw DatabaseError(Failure::Statement, "Los valores no corresponden a los parámetros de la sentencia.");
+    }
+    // A statement that is not reset keeps its lock.
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(statement, sqlite3_reset);
+    int position = 0;
+    for (const Cell& parameter : parameters) {
+      if (bind(++position, parameter) != SQLITE_OK) throw errorOf(database_);
+    }
+
+    int status;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+      if (!sink) continue;
+      row_.resize(sqlite3_column_count(statement));
+      int column = 0;
+      for (Cell& cell : row_) cell = cellOf(sqlite3_column_value(statement, column++));
+      sink->take(row_);
+    }
+    if (status != SQLITE_DONE) throw errorOf(database_);
+    return sqlite3_stmt_readonly(statement) ? 0 : sqlite3_changes64(database_);
+  }
+
+ private:
+  using Handle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+  /// Takes the first statement off the text.
+  Handle compileNext(std::string_view& sql) const {
+    sqlite3_stmt* statement = nullptr;
+    if (!sql.empty()) {
+      const char* rest = nullptr;
+      if (sqlite3_prepare_v2(database_, sql.data(), static_cast<int>(sql.size()), &statement, &rest) != SQLITE_OK) {
+        throw errorOf(database_);
+      }
+      sql.remove_prefix(rest - sql.data());
+    }
+    return {statement, sqlite3_finalize};
+  }
+
+  int bind(int position, const Cell& cell) {
+    sqlite3_stmt* statement = handle_.get();
+    switch (cell.kind) {
+      case Cell::Kind::Integer:
+        return sqlite3_bind_int64(statement, position, cell.integer);
+      case Cell::Kind::Real:
+        return sqlite3_bind_double(statement, position, cell.real);
+      case Cell::Kind::Text:
+        return sqlite3_bind_text(statement, position, cell.text.empty() ? "" : cell.text.data(),
+                                 static_cast<int>(cell.text.size()), SQLITE_STATIC);
+      case Cell::Kind::Date:
+        return sqlite3_bind_text(statement, position, isoDate(static_cast<int>(cell.integer)).c_str(), -1,
+                                 SQLITE_TRANSIENT);
+      case Cell::Kind::Null:
+        break;
+    }
+    return sqlite3_bind_null(statement, position);
+  }
+
+  sqlite3* database_;
+  Handle handle_;
+  std::vector<Cell> row_;
+};
+
+class SqliteDriver final : public Driver {
+ public:
+  SqliteDriver(const std::string& path, std::chrono::milliseconds lockWait) : lockWait_(lockWait) {
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open_v2(path.c_str(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    database_.reset(database);
+    if (status != SQLITE_OK) {
+      throw DatabaseError(Failure::Unreachable, "No se puede abrir el archivo " + sanitized(path) + ".",
+                          sqlite3_errstr(status));
+    }
+    sqlite3_busy_handler(database, waitForLock, this);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_create_function(database, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                            upperFunction, nullptr, nullptr);
+    control("PRAGMA synchronous = FULL; PRAGMA cache_size = -32768");
+  }
+
+  const Dialect& dialect() const override { return sqliteDialect; }
+
+  std::int64_t run(std::string_view sql, std::span<const Cell> parameters, RowSink* sink) override {
+    return SqliteStatement(database_.get(), sql).run(parameters, sink);
+  }
+
+  void begin() override {
+    // SQLite keeps no queue for its lock: without this pause a batch that commits and begins again at once would
+    // keep the other windows out to its end.
+    if (waitingThreads > 0) std::this_thread::sleep_for(5 * retryPause);
+    control("BEGIN IMMEDIATE");
+  }
+
+  void control(const char* sql) override {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw errorOf(database_.get());
+  }
+
+  bool inTransaction() const override { return !sqlite3_get_autocommit(database_.get()); }
+  bool isLost() const override { return false; }
+
+  void adopt() override {
+    // Changing the journal does not always consult the busy handler.
+    const auto deadline = Clock::now() + lockWait_;
+    while (sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      const DatabaseError error = errorOf(database_.get());
+      if (error.failure() != Failure::Locked || Clock::now() >= deadline) throw error;
+      std::this_thread::sleep_for(retryPause);
+    }
+  }
+
+  std::string loginName() const override {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::array<char, 4096> storage{};
+    getpwuid_r(geteuid(), &entry, storage.data(), storage.size(), &found);
+    return found ? found->pw_name : std::to_string(geteuid());
+  }
+
+ private:
+  std::shared_ptr<Statement> prepare(std::string_view sql) override {
+    return std::make_shared<SqliteStatement>(database_.get(), sql);
+  }
+
+  static int waitForLock(void* driver, int attempts) {
+    auto& self = *static_cast<SqliteDriver*>(driver);
+    if (attempts == 0) self.waitingSince_ = Clock::now();
+    if (Clock::now() - self.waitingSince_ >= self.lockWait_) return 0;
+    ++waitingThreads;
+    std::this_thread::sleep_for(retryPause);
+    --waitingThreads;
+    return 1;
+  }
+
+  // This way of closing waits for the prepared statements, which end after it.
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> database_{nullptr, sqlite3_close_v2};
+  std::chrono::milliseconds lockWait_;
+  Clock::time_point waitingSince_;
+};
+
+}  // namespace
+
+std::unique_ptr<Driver> openSqlite(const std::string& path, std::chrono::milliseconds lockWait) {
+  // Counting its memory costs SQLite a process-wide lock at every allocation.
+  [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  return std::make_unique<SqliteDriver>(path, lockWait);
+}
+
+}  // namespace qarn1

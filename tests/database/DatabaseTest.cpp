@@ -1,0 +1,100 @@
+#include <fstream>
+#include <iterator>
+
+#include "tests/database/Shop.h"
+
+namespace qarn1::shop {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::Property;
+using testing::Throws;
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class DatabaseTest : public ShopTest {};
+INSTANTIATE_TEST_SUITE_P(, DatabaseTest, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(DatabaseTest, TablesAreCreatedWholeAndOnceEvenByTwoUsers) {
+  const TestDatabase empty(GetParam());
+  EXPECT_EQ(failureOf([] { createShop([] { throw DatabaseError(Failure::Storage); }); }), Failure::Storage);
+
+  const auto open = [] { createShop([] { add(ORD, {}); }); };
+  auto other = asAnotherUser(open);
+  open();
+  other.get();
+  EXPECT_EQ(rowsOf("SELECT COUNT(*) FROM ORD"), "1");
+}
+
+TEST_P(DatabaseTest, OtherColumnsAreRefusedByName) {
+  connection().execute("ALTER TABLE ORD RENAME COLUMN STATE TO OTHER");
+  EXPECT_THAT([] { createShop(); }, testing::ThrowsMessage<DatabaseError>(HasSubstr("Tabla ORD, columna 4")));
+}
+
+TEST_P(DatabaseTest, AnInnerTransactionIsUndoneAlone) {
+  Transaction outer;
+  add(SHL, {"A"});
+  {
+    const Transaction undone;
+    add(SHL, {"B"});
+    Transaction innermost;
+    add(SHL, {"C"});
+    innermost.commit();
+  }
+  add(SHL, {"D"});
+  outer.commit();
+  EXPECT_EQ(rowsOf("SELECT CODE FROM SHL ORDER BY CODE"), "A D");
+}
+
+TEST_P(DatabaseTest, ATransactionThatTheDatabaseGaveUpWritesNothingMore) {
+  Transaction transaction;
+  add(SHL, {"A"});
+  if (GetParam() == Backend::Postgres) {
+    EXPECT_EQ(failureOf([] { connection().execute("SELECT pg_terminate_backend(pg_backend_pid())"); }),
+              Failure::Unreachable);
+  } else {
+    connection().execute("PRAGMA max_page_count = 1");  // A full disk.
+    EXPECT_EQ(failureOf([] { connection().execute("INSERT INTO SHL (NAME) VALUES (?)", {std::string(99'999, 'x')}); }),
+              Failure::Storage);
+  }
+  EXPECT_EQ(add(SHL, {"B"}), Level::Fatal);
+  EXPECT_THROW(transaction.commit(), DatabaseError);
+
+  EXPECT_EQ(add(SHL, {"C"}), Level::Benign);
+  EXPECT_EQ(rowsOf("SELECT CODE FROM SHL"), "C");
+}
+
+TEST(OpeningTest, AForeignFileIsRefusedAndLeftAsItWas) {
+  const TestDatabase database;
+  connection().execute("CREATE TABLE notes (text)");
+  const std::string letter = database.folder() + "/letter.txt";
+  std::ofstream(letter) << std::string(5000, 'x');
+
+  for (const auto& [path, failure] : {std::pair(database.address(), Failure::Layout), {letter, Failure::Damaged}}) {
+    const std::string before = contentsOf(path);
+    useDatabase(path);
+    EXPECT_EQ(failureOf([] { createShop(); }), failure);
+    connection().close();
+    EXPECT_EQ(contentsOf(path), before);
+  }
+}
+
+TEST(OpeningTest, AnUnreachableDatabaseIsToldWithoutItsPassword) {
+  for (const char* address :
+       {"postgresql://ana:secreto@127.0.0.1:1/base", "postgresql://ana:secreto%zz@host/base",
+        "postgresql://ana:x@secreto@host/base", "postgresql://ana:secreto/x@host/base",
+        "postgresql://ana:secreto@[::1/base", "postgress://ana:secreto@host/base", "/no/such/folder/base.db", ""}) {
+    useDatabase(address);
+    EXPECT_THAT([] { createShop(); },
+                Throws<DatabaseError>(AllOf(Property(&DatabaseError::failure, Failure::Unreachable),
+                                            Property(&std::exception::what, Not(HasSubstr("secreto"))))))
+        << address;
+  }
+}
+
+}  // namespace
+}  // namespace qarn1::shop

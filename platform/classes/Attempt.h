@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "platform/classes/ErrorClass.h"
 #include "platform/classes/Level.h"
 #include "platform/database/Table.h"
@@ -10,12 +12,15 @@ namespace qarn1 {
 /// Makes the error this thread's last one, and answers its level.
 Level failWith(const DatabaseError& error);
 
-/// Runs an operation that answers Failure::None, answers another failure, or throws one.
+/// Runs an operation that may throw a DatabaseError. One that often fails can answer a Failure instead.
 template <class Operation>
 Level attempt(Operation operation) {
   try {
-    const Failure failure = operation();
-    if (failure != Failure::None) return failWith(DatabaseError(failure));
+    if constexpr (std::is_void_v<decltype(operation())>) {
+      operation();
+    } else if (const Failure failure = operation(); failure != Failure::None) {
+      return failWith(DatabaseError(failure));
+    }
   } catch (const DatabaseError& error) {
     return failWith(error);
   }

@@ -53,22 +53,24 @@ Level FileManager::TryInsert() {
   return attempt([&] { return store_->insert() ? Failure::None : Failure::Duplicate; });
 }
 
+Level FileManager::queueInsert() {
+  return attempt([&] { store_->queue(); });
+}
+
+Level FileManager::flushInserts() {
+  return attempt([&] { store_->flush(); });
+}
+
 Level FileManager::Update() { return reported(table_, TryUpdate()); }
 
 Level FileManager::TryUpdate() {
-  return attempt([&] {
-    store_->update();
-    return Failure::None;
-  });
+  return attempt([&] { store_->update(); });
 }
 
 Level FileManager::DeleteRecord() { return reported(table_, TryDeleteRecord()); }
 
 Level FileManager::TryDeleteRecord() {
-  return attempt([&] {
-    store_->remove();
-    return Failure::None;
-  });
+  return attempt([&] { store_->remove(); });
 }
 
 Level FileManager::sendSql(std::string_view sql, Lock lock) {

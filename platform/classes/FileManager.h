@@ -36,6 +36,12 @@ class FileManager {
   Level Insert();
   Level TryInsert();
 
+  /// For copying many rows: the buffer's row is inserted later, together with others, and is skipped if its key is
+  /// taken. Call flushInserts() before each commit and at the end. Both answer Fatal, and report nothing, at the
+  /// first row that fails otherwise; the rows queued after that one are dropped.
+  Level queueInsert();
+  Level flushInserts();
+
   /// These act on the row as last read, without regard to its relations.
   Level Update();
   Level TryUpdate();

@@ -18,7 +18,6 @@ Level writeWithChildren(Table& table, Level (FileManager::*write)(), Follow foll
     }
     follow(before);
     transaction.commit();
-    return Failure::None;
   });
   if (level != Level::Benign) {
     table.restore(buffer);

@@ -163,15 +163,23 @@ class PostgresDriver final : public Driver {
   PostgresDriver(const std::string& address, std::chrono::milliseconds lockWait) {
     checkAddress(address);
     connect(address);
-    // A plan made while a table was empty would be kept after a batch has filled it, were it not for the costs that
-    // the last setting gives: every statement that is prepared goes by key.
-    run(fmt::format("SELECT set_config('lock_timeout', '{}', false), set_config('statement_timeout', '{}', false), "
-                    "set_config('standard_conforming_strings', 'on', false), set_config('DateStyle', 'ISO', false), "
-                    "set_config('default_transaction_isolation', 'read committed', false), "
-                    "set_config('extra_float_digits', '3', false), set_config('jit', 'off', false), "
-                    "set_config('enable_seqscan', 'off', false)",
-                    std::max<std::int64_t>(1, lockWait.count()), statementLimit.count()),
-        {}, nullptr);
+    const std::pair<std::string_view, std::string> settings[] = {
+        {"lock_timeout", std::to_string(std::max<std::int64_t>(1, lockWait.count()))},
+        {"statement_timeout", std::to_string(statementLimit.count())},
+        {"standard_conforming_strings", "on"},
+        {"default_transaction_isolation", "read committed"},
+        {"DateStyle", "ISO"},
+        {"extra_float_digits", "3"},
+        {"jit", "off"},
+        // Plans must not depend on values: to the statistics, a warehouse that was just filled is still empty.
+        {"plan_cache_mode", "force_generic_plan"},
+        // Nor on a table's size, as a plan made while it was small is kept when a batch fills it.
+        {"enable_seqscan", "off"},
+    };
+    std::vector<std::string> calls;
+    for (const auto& [name, value] : settings)
+      calls.push_back(fmt::format("set_config('{}', '{}', false)", name, value));
+    run(fmt::format("SELECT {}", fmt::join(calls, ", ")), {}, nullptr);
   }
 
   const Dialect& dialect() const override { return postgresDialect; }

@@ -4,15 +4,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace qarn1 {
 namespace {
 
-std::string allEqual(const Fields& fields) {
+/// How many queued rows go into one statement.
+constexpr std::size_t groupSize = 100;
+
+/// The condition that the fields equal their parameters. Only those of `key` may lead the database to an index, so
+/// that it cannot settle on one that narrows the rows down badly.
+std::string allEqual(const Fields& fields, const Fields& key) {
   std::vector<std::string> conditions;
   for (const Field* field : fields) {
-    conditions.push_back(
-        fmt::format("{} {} ?", field->label(), field->type() == FieldType::Date ? "IS NOT DISTINCT FROM" : "="));
+    const bool plain = contains(key, field) && field->type() != FieldType::Date;
+    conditions.push_back(fmt::format("{} {} ?", field->label(), plain ? "=" : "IS NOT DISTINCT FROM"));
   }
   return fmt::to_string(fmt::join(conditions, " AND "));
 }
@@ -29,9 +35,9 @@ RowStore::RowStore(Table& table) : table_(table), fields_(fieldsOf(table.fields(
       writable.push_back(fields_[column]);
     }
   }
-  rowCondition_ = allEqual(writable);
-  insert_ = PreparedSql(fmt::format("INSERT INTO {} ({}) VALUES ({}) ON CONFLICT DO NOTHING", table.sqlName(),
-                                    columnList(writable), fmt::join(std::string(writable.size(), '?'), ", ")));
+  if (table.isPassThrough()) return;
+  rowCondition_ = allEqual(writable, fieldsOf(table.identity().fields()));
+  insert_ = insertStatement(1);
   delete_ = PreparedSql(fmt::format("DELETE FROM {} WHERE {}", table.sqlName(), rowCondition_));
 }
 
@@ -39,8 +45,8 @@ bool RowStore::fetch(const Key& key, Lock lock) {
   PreparedSql& statement = fetches_[{&key, lock}];
   if (statement.empty()) {
     const Fields keyFields = fieldsOf(key.fields());
-    std::string sql =
-        fmt::format("SELECT {} FROM {} WHERE {}", columnList(fields_), table_.sqlName(), allEqual(keyFields));
+    std::string sql = fmt::format("SELECT {} FROM {} WHERE {}", columnList(fields_), table_.sqlName(),
+                                  allEqual(keyFields, keyFields));
     if (!key.isUnique()) {
       std::vector<std::string> order;
       for (const Field* field : extended(keyFields, fieldsOf(table_.identity().fields()))) {
@@ -66,11 +72,54 @@ bool RowStore::insert() {
   values_.resize(fields_.size());
   for (const std::size_t column : writable_) values_[column] = fields_[column]->value();
 
-  const bool needsNumber = std::ranges::any_of(table_.autoNumbers(), &Field::isBlank);
-  if (!(needsNumber ? insertNumbered() : insertValues())) return false;
+  if (!(needsNumber() ? insertNumbered() : insertValues())) return false;
   table_.lastRead().swap(values_);
   refreshGenerated();
   return true;
+}
+
+void RowStore::queue() {
+  if (needsNumber()) {
+    flush();
+    insert();
+    return;
+  }
+  for (const std::size_t column : writable_) queued_.push_back(fields_[column]->value());
+  if (queued_.size() == groupSize * writable_.size()) flush();
+}
+
+void RowStore::flush() {
+  const Row values = std::exchange(queued_, {});
+  queued_.reserve(values.size());
+  const std::size_t width = writable_.size();
+  cells_.resize(values.size());
+  for (std::size_t start = 0; start < values.size(); start += width) {
+    for (std::size_t index = 0; index < width; ++index) {
+      cells_[start + index] = Cell::of(values[start + index], fields_[writable_[index]]->type());
+    }
+  }
+
+  if (values.size() == groupSize * width) {
+    if (insertGroup_.empty()) insertGroup_ = insertStatement(groupSize);
+    try {
+      connection().run(insertGroup_, cells_);
+      return;
+    } catch (const DatabaseError& error) {
+      // When a row was refused, those before it still go in.
+      if (error.failure() != Failure::Statement) throw;
+    }
+  }
+  for (std::size_t start = 0; start < values.size(); start += width) connection().run(insert_, {&cells_[start], width});
+}
+
+bool RowStore::needsNumber() const { return std::ranges::any_of(table_.autoNumbers(), &Field::isBlank); }
+
+PreparedSql RowStore::insertStatement(std::size_t rows) const {
+  Fields columns;
+  for (const std::size_t column : writable_) columns.push_back(fields_[column]);
+  const std::string row = fmt::format("({})", fmt::join(std::string(columns.size(), '?'), ", "));
+  return PreparedSql(fmt::format("INSERT INTO {} ({}) VALUES {} ON CONFLICT DO NOTHING", table_.sqlName(),
+                                 columnList(columns), fmt::join(std::vector(rows, row), ", ")));
 }
 
 bool RowStore::insertNumbered() {
@@ -88,8 +137,8 @@ bool RowStore::insertNumbered() {
 }
 
 bool RowStore::insertValues() {
-  cells_.clear();
-  for (const std::size_t column : writable_) cells_.push_back(cell(values_, column));
+  cells_.resize(writable_.size());
+  std::ranges::transform(writable_, cells_.begin(), [this](std::size_t column) { return cell(values_, column); });
   return connection().run(insert_, cells_) > 0;
 }
 

@@ -19,11 +19,17 @@ class RowStore {
   bool fetch(const Key& key, Lock lock);
   /// False when a unique key is taken.
   bool insert();
+  /// Keeps the buffer's row, to insert it with others in one statement. Rows whose key is taken are left out.
+  void queue();
+  /// Inserts the rows that are kept, up to the first that fails; none is kept afterwards.
+  void flush();
   /// Writes the fields that differ from the row as last read, provided that the table still holds that row.
   void update();
   void remove();
 
  private:
+  bool needsNumber() const;
+  PreparedSql insertStatement(std::size_t rows) const;
   bool insertNumbered();
   bool insertValues();
   std::int64_t nextNumber(const Field& field);
@@ -46,10 +52,14 @@ class RowStore {
   std::string rowCondition_;
 
   PreparedSql insert_;
+  PreparedSql insertGroup_;
   PreparedSql delete_;
   std::map<std::vector<std::size_t>, PreparedSql> updates_;
   std::map<std::pair<const Key*, Lock>, PreparedSql> fetches_;
   std::map<const Field*, PreparedSql> highestNumbers_;
+
+  /// The writable values of the queued rows, one row after another.
+  Row queued_;
 
   // Kept between rows only for their memory.
   Row values_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "platform/database/Database.h"
 #include "platform/database/Driver.h"
@@ -60,9 +61,14 @@ class TableBuilder {
         if (relation.child().sqlName() != table_.sqlName()) continue;
         Fields links;
         for (const Relation::Link& link : relation.links) links.push_back(&table_.column(link.child));
+        // With the parent's own code first, the index is no use to a search by company and warehouse alone, and so
+        // cannot lure one away from a better index.
+        std::ranges::reverse(links);
         addSearchIndex(links);
       }
     }
+    // Among indexes that it thinks equally good, a database takes the newest: let that be a unique one.
+    for (const std::string& statement : std::views::reverse(indexStatements_)) connection().execute(statement);
   }
 
  private:
@@ -95,7 +101,7 @@ class TableBuilder {
       terms.push_back(isDate(field) ? fmt::format("COALESCE({}, {})", field->label(), earliestDate)
                                     : std::string(field->label()));
     }
-    createIndex(fmt::format("{}_BLANKS", name), terms, true);
+    writeIndex(fmt::format("{}_BLANKS", name), terms, true);
   }
 
   void addIndex(std::string_view name, const Fields& fields, bool unique) {
@@ -103,17 +109,18 @@ class TableBuilder {
     for (const Field* field : fields) {
       terms.push_back(fmt::format("{}{}", field->label(), isDate(field) ? dialect().nullsFirst : ""));
     }
-    createIndex(name, terms, unique);
+    writeIndex(name, terms, unique);
     indexes_.push_back({fields, unique});
   }
 
-  void createIndex(std::string_view name, const std::vector<std::string>& terms, bool unique) const {
-    connection().execute(fmt::format("CREATE {0}INDEX {1}_{2} ON {1} ({3})", unique ? "UNIQUE " : "", table_.sqlName(),
-                                     name, fmt::join(terms, ", ")));
+  void writeIndex(std::string_view name, const std::vector<std::string>& terms, bool unique) {
+    indexStatements_.push_back(fmt::format("CREATE {0}INDEX {1}_{2} ON {1} ({3})", unique ? "UNIQUE " : "",
+                                           table_.sqlName(), name, fmt::join(terms, ", ")));
   }
 
   const Table& table_;
   std::vector<Index> indexes_;
+  std::vector<std::string> indexStatements_;
 };
 
 Layout storedLayout() {

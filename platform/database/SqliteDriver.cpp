@@ -139,8 +139,8 @@ class SqliteStatement final : public Statement {
         return sqlite3_bind_int64(statement, position, cell.integer);
       case Cell::Kind::Real:
         return sqlite3_bind_double(statement, position, cell.real);
-      case Cell::Kind::Text:
-        return sqlite3_bind_text(statement, position, cell.text.empty() ? "" : cell.text.data(),
+      case Cell::Kind::Text:  // Without any address, an empty text would be NULL.
+        return sqlite3_bind_text(statement, position, cell.text.data() ? cell.text.data() : "",
                                  static_cast<int>(cell.text.size()), SQLITE_STATIC);
       case Cell::Kind::Date:
         return sqlite3_bind_text(statement, position, isoDate(static_cast<int>(cell.integer)).c_str(), -1,

@@ -61,7 +61,7 @@ class View {
   /// For a scroll bar, without counting: how far from the first row (0) to the last (1) the row lies, judged by the
   /// first field of the order in which those two differ.
   double fractionOf(const Row& row) const;
-  /// The first rows from about that far on.
+  /// The first rows from about that far on; at the very end, the last row alone.
   std::vector<Row> atFraction(double fraction, int count) const;
 
  private:

@@ -163,6 +163,28 @@ TEST_P(FileManagerTest, ALargeResultOutlivesCommitsAndNeverMeetsLaterRows) {
   EXPECT_EQ(TXT.FIRST.integer(), count);
 }
 
+TEST_P(FileManagerTest, QueuedRowsSkipTakenKeysAndStopAtAnyOtherRefusal) {
+  connection().execute("DROP TABLE ORD");
+  connection().execute(
+      "CREATE TABLE ORD (NUMBER BIGINT UNIQUE CHECK (NUMBER <> 450), SHELF TEXT, PART TEXT, STATE TEXT)");
+  add(ORD, {7, "old"});
+  Transaction transaction;
+  const auto queueUpTo = [](int last) {
+    for (int number = 1; number <= last; ++number) {
+      ORD.restore({number, "new"});
+      if (Access(ORD).queueInsert() != Level::Benign) return Level::Fatal;
+    }
+    return Access(ORD).flushInserts();
+  };
+  EXPECT_EQ(queueUpTo(250), Level::Benign);
+  EXPECT_EQ(rowsOf("SELECT SHELF, COUNT(*) FROM ORD GROUP BY SHELF ORDER BY SHELF"), "new,249 old,1");
+
+  EXPECT_EQ(queueUpTo(600), Level::Fatal);
+  EXPECT_EQ(Access(ORD).flushInserts(), Level::Benign);
+  transaction.commit();
+  EXPECT_EQ(rowsOf("SELECT COUNT(*), MAX(NUMBER) FROM ORD"), "449,449");
+}
+
 TEST_P(FileManagerTest, LockedRowsKeepAnotherWriterOutButNotForEver) {
   useDatabase(database_.address(), std::chrono::milliseconds(100));
   add(BOX, {"A", "1"});

@@ -152,7 +152,8 @@ TEST_P(ViewTest, TheScrollBarSpreadsOverCodesAndNumbers) {
 TEST_P(ViewTest, APageOfALargeTableCostsAsOneOfASmall) {
   view_.setRange({{&BOX.SHELF, "A"}});
   const auto slowestPage = [&](int rows) {
-    connection().execute("DELETE FROM BOX");
+    const TestDatabase fresh(GetParam());
+    createShop();
     addManyBoxes(rows);
     std::chrono::duration<double> slowest{};
     for (const Key* key : BOX.keys()) {

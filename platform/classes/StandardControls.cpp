@@ -4,6 +4,7 @@ namespace qarn1 {
 
 Control acceptButton(std::string name) { return button(std::move(name), "Aceptar").icon("Aceptar.ICO"); }
 Control closeButton(std::string name) { return button(std::move(name), "Salir").icon("Exits.ico").asCancel(); }
+Control cancelButton(std::string name) { return button(std::move(name), "Cancelar").icon("cancelar.ico").asCancel(); }
 Control helpButton() { return button("?Help", "Ayuda").icon("Ayuda.ico"); }
 Control selectButton(std::string name) { return button(std::move(name), "&Seleccionar").icon("select.ico"); }
 
@@ -33,13 +34,19 @@ Control closeButtons(Controls own) {
   return line(std::move(own));
 }
 
-Control formButtons() {
-  return line({spring(), acceptButton("?OK").asDefault(), closeButton("?Cancel"), helpButton()});
+Control formButtons(Control leave) {
+  return line({spring(), acceptButton("?OK").asDefault(), std::move(leave), helpButton()});
 }
 
 Window formWindow(std::string title, Controls controls, std::string tabTitle) {
   return window(std::move(title),
                 {sheet("?CURRENTTAB", {tab("?TAB1", std::move(tabTitle), std::move(controls))}), formButtons()});
+}
+
+Window cancelFormWindow(std::string title, Controls controls) {
+  Window form = formWindow(std::move(title), std::move(controls));
+  form.body.children.back() = formButtons(cancelButton());
+  return form;
 }
 
 }  // namespace qarn1

@@ -12,6 +12,8 @@ namespace qarn1 {
 Control acceptButton(std::string name);
 /// "Salir", which Esc presses.
 Control closeButton(std::string name = "?Close");
+/// "Cancelar", which some forms have in place of "Salir".
+Control cancelButton(std::string name = "?Cancel");
 Control helpButton();
 Control selectButton(std::string name = "?Select:2");
 Control insertButton(std::string name = "?Insert:3", std::string text = "&Insertar");
@@ -25,8 +27,10 @@ Control updateButtons(const std::string& suffix = ":3");
 /// The last line of a list's window: its own buttons to the left, "Salir" and "Ayuda" to the right.
 Control closeButtons(Controls own = {});
 /// The last line of a form: "Aceptar", "Salir" and "Ayuda".
-Control formButtons();
+Control formButtons(Control leave = closeButton("?Cancel"));
 /// A form: its controls on the one tab "General", above the form's buttons.
 Window formWindow(std::string title, Controls controls, std::string tabTitle = "General");
+/// The same, with "Cancelar" in place of "Salir".
+Window cancelFormWindow(std::string title, Controls controls);
 
 }  // namespace qarn1

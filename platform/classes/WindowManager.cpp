@@ -185,6 +185,11 @@ void WindowManager::refuse(std::string_view name) {
   }
 }
 
+void WindowManager::refuseOnce() {
+  refuse();
+  if (accepting_) unaccepted_.erase(accepting_->id());
+}
+
 void WindowManager::TakeAccepted(LiveControl& control) {
   for (const Action& action : acceptActions_[control.id()]) {
     action();

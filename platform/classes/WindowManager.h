@@ -67,6 +67,8 @@ class WindowManager {
   void select(std::string_view name);
   /// Refuses the accept in hand, and puts the cursor on a control: by default the one being accepted.
   void refuse(std::string_view name = {});
+  /// Refuses the accept in hand, but does not hold it against the entry: `acceptAll` will let it pass.
+  void refuseOnce();
   /// Accepts the pending edit, the entries that were refused and the blank required ones; false if any refuses.
   bool acceptAll();
   /// Ends the window once the event in hand is dealt with.

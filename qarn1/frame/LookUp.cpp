@@ -44,6 +44,11 @@ LookUp& LookUp::onFound(Action action) {
   return *this;
 }
 
+LookUp& LookUp::lenient() {
+  lenient_ = true;
+  return *this;
+}
+
 bool LookUp::prime() {
   if (applies_ && !applies_()) return false;
   if (before_) before_();
@@ -65,7 +70,8 @@ bool LookUp::pick() {
 void LookUp::takeEntry(const LiveControl& entry) {
   if ((!field_.isBlank() || entry.isRequired()) && prime()) {
     const Level fetched = Access(key_->table()).TryFetch(*key_);
-    if (fetched == Level::Fatal || (fetched != Level::Benign && !pick())) return window_.refuse();
+    if (fetched == Level::Fatal) return window_.refuse();
+    if (fetched != Level::Benign && !pick()) return lenient_ ? window_.refuseOnce() : window_.refuse();
     if (found_) found_();
   }
   window_.Reset();

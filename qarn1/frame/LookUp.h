@@ -32,6 +32,8 @@ class LookUp {
   LookUp& when(std::function<bool()> applies);
   /// The row has been found or picked, and is in its buffer. The action may refuse it.
   LookUp& onFound(Action action);
+  /// Without a pick the cursor goes back to the entry, but the unknown code may then be saved.
+  LookUp& lenient();
 
  private:
   void takeEntry(const LiveControl& entry);
@@ -46,6 +48,7 @@ class LookUp {
   std::vector<RangeTerm> others_;
   WindowProcedure picker_ = nullptr;
   bool direct_ = false;
+  bool lenient_ = false;
   Action before_;
   std::function<bool()> applies_;
   Action found_;

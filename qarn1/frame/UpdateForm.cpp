@@ -30,6 +30,8 @@ std::string codesOf(const Table& table) {
 
 }  // namespace
 
+ModeTexts titled(const std::string& text) { return {.insert = text, .change = text, .asTitle = true, .view = text}; }
+
 UpdateForm::UpdateForm(std::string_view name, Window structure, Table& table, ModeTexts texts)
     : Procedure(name, std::move(structure)), table_(table), texts_(std::move(texts)), found_(table.snapshot()) {
   onKey("Ctrl+'", [this] { RestoreField(); });
@@ -76,7 +78,7 @@ void UpdateForm::showMode() {
   std::string text;
   if (request() == Request::Insert) text = texts_.insert;
   if (request() == Request::Change) text = texts_.change;
-  if (request() == Request::View) text = "View Record";
+  if (request() == Request::View) text = texts_.view;
   if (!texts_.asTitle) {
     window().setStatus(text);
   } else if (!text.empty()) {

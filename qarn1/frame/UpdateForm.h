@@ -15,7 +15,11 @@ struct ModeTexts {
   std::string insert;
   std::string change;
   bool asTitle = false;  // in place of the status bar
+  std::string view = "View Record";
 };
+
+/// For a form that has one text, as its title, whatever it is doing.
+ModeTexts titled(const std::string& text);
 
 /// The form that inserts, changes, deletes or shows the record in one table's buffer.
 /// Unless it answers completed, it leaves the buffer as it found it.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "qarn1/frame/UpdateForm.h"
+
+namespace qarn1 {
+
+/// What the two item forms have in common: the defaults of a new item, and every look-up but those of the group, the
+/// subgroup and the tax.
+class ItemForm : public UpdateForm {
+ public:
+  ItemForm(std::string_view name, Window structure);
+
+ private:
+  void lookUpPolicy();
+};
+
+}  // namespace qarn1

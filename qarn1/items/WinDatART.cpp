@@ -1,0 +1,26 @@
+#include "qarn1/frame/Frame.h"
+#include "qarn1/items/Windows.h"
+#include "qarn1/warehouses/DuplicateButton.h"
+#include "suite/business/CREARVGSD.h"
+
+namespace qarn1 {
+
+void WinDatART() {
+  Procedure window("WinDatART", Qarn1006());
+  window.help(
+      "Los datos que acompañan al artículo que se muestra. «Duplicar a Bodega» y «Cambios de Precios» no se limitan a "
+      "él: trabajan sobre los artículos de toda la bodega.");
+  duplicateButton(window, "?Button2", "ART");
+  window.opens("?Button3", BrwRDC);
+  window.opens("?Button4", BrwRLP);
+  window.opens("?Button5", WinChgRLP);
+  window.onAccepted("?Button7", [&] {
+    if (CREARVGSD("Articulos", ART.ARTICULO.text()) == 0) window.refuse();
+  });
+  window.opens("?Button7", BrwVGSDART);
+  window.opens("?Button9", BrwPOCO);
+  window.opens("?Button10", BrwPORA);
+  window.Run();
+}
+
+}  // namespace qarn1

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// What follows from the kind (TRA:TIPO) of the transaction type in the buffer.
+
+namespace qarn1 {
+
+/// How the lists call the kind.
+std::string_view transactionKindWord();
+
+/// These write the kind's usual priority, nature and flags. A kind that is none of the eight has none.
+void writeKindDefaults();
+void fillBlanksWithKindDefaults();
+
+}  // namespace qarn1

@@ -1,0 +1,33 @@
+#include "qarn1/transactions/StructureLevels.h"
+#include "qarn1/transactions/Windows.h"
+
+namespace qarn1 {
+namespace {
+
+/// Each level's entry and button, with the description below them.
+void addLevels(Controls& controls, StructureLevels& levels, std::initializer_list<const Field*> codes) {
+  for (const Field* code : codes) {
+    StructureLevel& level = levels.of(*code);
+    controls.push_back(entry(level.code, level.picture).prompt(level.prompt).withButton(level.button));
+    controls.push_back(display(level.description, "@s35"));
+  }
+}
+
+}  // namespace
+
+/// The form of a route line.
+Window Qarn1009(StructureLevels& levels) {
+  Controls left = {entry(PORE.PRIORIDAD, "@s4").prompt("Prioridad :").hint("Prioridad")};
+  addLevels(left, levels, {&PORE.CCOSTO, &PORE.AREA, &PORE.SECCION, &PORE.GRUPO, &PORE.PROYECTO});
+  Controls right;
+  addLevels(right, levels, {&PORE.UBICACION, &PORE.DPTO, &PORE.SUCURSAL, &PORE.SUBGRUPO});
+  const Controls fields = {display(PORC.DESCRIPCION, "@s50"), line({stack(left), stack(right)})};
+  return cancelFormWindow("Registro de Rutas de Distribucion por Estructura", fields)
+      .order({"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?Button13",      "?PORE:UBICACION", "?Button7",
+              "?Button4",        "?Button8",     "?PORE:AREA",     "?Button15",       "?PORE:DPTO",
+              "?Button12",       "?PORE:GRUPO",  "?Button21",      "?PORE:SUBGRUPO",  "?Button22",
+              "?PORE:PROYECTO",  "?Button11",    "?PORE:SUCURSAL", "?PORE:SECCION",   "?OK",
+              "?Cancel",         "?Help"});
+}
+
+}  // namespace qarn1

@@ -398,7 +398,9 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
     if (orders_.size() > 1 && window_.window().focus() != sheet_) window_.select(control_.name());
   } else if (isLocatedBy(other)) {
     if (!page_.empty()) view_.load(page_[current_]);
-    fillFrom(view_.locate(*other.field(), other.value(), 1));
+    const bool isInOrder = std::ranges::count(currentOrder().fields, other.field()) > 0;
+    const Field& sought = isInOrder ? *other.field() : *firstFreeField();
+    fillFrom(view_.locate(sought, sought.converted(other.value()), 1));
     if (other.takesText()) window_.select(control_.name());
   } else if (&other == selectButton_) {
     pick();

@@ -37,7 +37,8 @@ class BrowseClass : public ListController {
 
   /// Every list needs one. Adds the order of the next tab, in the order of the tabs; a tab beyond the last order uses
   /// the first. `locator` names its locator entry. Without one, a character typed in the list steps to the next row
-  /// that begins with it.
+  /// that begins with it. A locator whose field is not in the order seeks in the first field that the range leaves
+  /// free.
   BrowseClass& order(const Key& key, std::string_view locator = {});
   BrowseClass& order(std::vector<Field*> fields, std::string_view locator = {});
   /// The sheet whose tab chooses the order, where it is not "?CURRENTTAB".

@@ -36,9 +36,9 @@ class FileManager {
   Level Insert();
   Level TryInsert();
 
-  /// For copying many rows: the buffer's row is inserted later, together with others, and is skipped if its key is
-  /// taken. Call flushInserts() before each commit and at the end. Both answer Fatal, and report nothing, at the
-  /// first row that fails otherwise; the rows queued after that one are dropped.
+  /// For copying many rows: the buffer's row is inserted later, together with others and without a new number, and is
+  /// skipped if its key is taken. Call flushInserts() before each commit and at the end. Both answer Fatal, and report
+  /// nothing, at the first row that fails otherwise; the rows queued after that one are dropped.
   Level queueInsert();
   Level flushInserts();
 

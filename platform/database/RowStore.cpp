@@ -79,11 +79,6 @@ bool RowStore::insert() {
 }
 
 void RowStore::queue() {
-  if (needsNumber()) {
-    flush();
-    insert();
-    return;
-  }
   for (const std::size_t column : writable_) queued_.push_back(fields_[column]->value());
   if (queued_.size() == groupSize * writable_.size()) flush();
 }

@@ -1,0 +1,43 @@
+#include "platform/classes/BulkInsert.h"
+
+#include <thread>
+
+#include "platform/classes/Attempt.h"
+
+namespace qarn1 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// How long others may have to wait. Much shorter groups spend their time writing the same index pages again.
+constexpr auto kGroupTime = std::chrono::milliseconds(300);
+/// SQLite keeps no queue for its lock: another program only gets it by finding it free.
+constexpr auto kPause = std::chrono::milliseconds(4);
+
+}  // namespace
+
+Level BulkInsert::add() {
+  if (group_ && Clock::now() >= groupEnd_) {
+    if (const Level committed = finish(); committed != Level::Benign) return committed;
+    std::this_thread::sleep_for(kPause);
+  }
+  if (!group_) {
+    const Level begun = attempt([this] { group_.emplace(); });
+    if (begun != Level::Benign) return begun;
+    groupEnd_ = Clock::now() + kGroupTime;
+  }
+  return file_.queueInsert();
+}
+
+Level BulkInsert::finish() {
+  if (!group_) return Level::Benign;
+  const Level flushed = file_.flushInserts();
+  const TableError refusal = lastError();
+  const Level committed = attempt([this] { group_->commit(); });
+  group_.reset();
+  if (flushed == Level::Benign) return committed;
+  ErrorStatusClass::ofThisThread().setError(refusal);
+  return flushed;
+}
+
+}  // namespace qarn1

@@ -56,6 +56,7 @@ int Station::newId() {
 void Station::send(Input input) {
   const std::lock_guard lock(mutex_);
   inputs_.push_back(std::move(input));
+  ++inputsSent_;
   arrived_.notify_one();
 }
 

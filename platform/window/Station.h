@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -18,6 +19,8 @@ class Station : public std::enable_shared_from_this<Station> {
 
   // From any thread.
   void send(Input input);
+  /// The thread is at rest when its last scene is waiting, and has taken this many.
+  long inputsSent() const { return inputsSent_; }
   /// Makes every window of every thread close as cancelled as soon as it waits for the user, now and from now on,
   /// until it is called with false. A running batch goes on to its end.
   static void closeAll(bool closing = true);
@@ -45,6 +48,7 @@ class Station : public std::enable_shared_from_this<Station> {
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::deque<Input> inputs_;
+  std::atomic<long> inputsSent_ = 0;
   std::deque<Input> postponed_;  // new page sizes of the windows beneath the top one
 };
 

@@ -1,0 +1,99 @@
+#include "platform/qt/Choosers.h"
+
+#include <QApplication>
+#include <QSpinBox>
+#include <QStylePainter>
+#include <QTableView>
+
+#include "platform/values/Calendar.h"
+
+namespace qarn1 {
+
+DropListView::DropListView(const Control& control, Link link) : WidgetView(control, std::move(link)) {
+  for (const Choice& choice : control.choices) addItem(QString::fromStdString(choice.text));
+  setMaxVisibleItems(16);
+  setMinimumContentsLength(control.preferredWidth);
+  setSizeAdjustPolicy(AdjustToContents);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  connect(this, &QComboBox::activated, this, [this](int index) { send(Input::Kind::Choose, index); });
+}
+
+void DropListView::apply(const ControlState& state) {
+  ControlView::apply(state);
+  readOnly_ = state.readOnly;
+  unlisted_ = QString::fromStdString(state.text);
+  setCurrentIndex(state.value);
+  update();
+}
+
+bool DropListView::takeKeyWhileOpen(const Keystroke& key) {
+  const bool chooses = key.is(Qt::Key_Enter) || key.is(Qt::Key_Space) || key.key == Qt::Key_Tab;
+  if (!chooses && !key.isCommand()) {
+    QKeyEvent event = key.event();
+    QApplication::sendEvent(view(), &event);
+    return true;
+  }
+  const int highlighted = view()->currentIndex().row();
+  hidePopup();
+  if (chooses && highlighted >= 0) send(Input::Kind::Choose, highlighted);
+  return key.key != Qt::Key_Tab;
+}
+
+bool DropListView::takeKey(const Keystroke& key) {
+  if (view()->isVisible()) return takeKeyWhileOpen(key);
+  if (key.isCommand() || key.is(Qt::Key_Insert) || readOnly_) return false;
+  QKeyEvent event = key.event();
+  keyPressEvent(&event);
+  return true;
+}
+
+void DropListView::showPopup() {
+  if (!readOnly_) QComboBox::showPopup();
+}
+
+void DropListView::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.currentText = shownText();
+  QStyleOptionComboBox frame = option;
+  if (readOnly_) frame.state &= ~QStyle::State_Enabled;
+  painter.drawComplexControl(QStyle::CC_ComboBox, frame);
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+CalendarView::CalendarView(const Control& control, Link link) : WidgetView(control, std::move(link)) {
+  setVerticalHeaderFormat(NoVerticalHeader);
+  setDateEditEnabled(false);
+  setDateRange(QDate(1801, 1, 1), QDate(9999, 12, 31));
+  connect(this, &QCalendarWidget::selectionChanged, this, [this] { send(Input::Kind::Choose, selectedDay()); });
+  connect(this, &QCalendarWidget::activated, this, [this] { send(Input::Kind::DoubleClick, selectedDay()); });
+}
+
+int CalendarView::selectedDay() const {
+  const QDate date = selectedDate();
+  return dayNumber(date.year(), date.month(), date.day());
+}
+
+void CalendarView::apply(const ControlState& state) {
+  ControlView::apply(state);
+  const int day = state.value > 0 ? state.value : today();
+  if (std::exchange(day_, day) == day && day == selectedDay()) return;
+  const QSignalBlocker quiet(this);
+  setSelectedDate(QDate(yearOf(day), monthOf(day), dayOf(day)));
+}
+
+void CalendarView::takeFocus() { findChild<QTableView*>()->setFocus(); }
+
+bool CalendarView::takeKey(const Keystroke& key) {
+  QWidget* receiver = findChild<QSpinBox*>();  // the year, while it is being edited
+  if (!receiver->isVisible() || (key.isCommand() && !key.is(Qt::Key_Enter))) {
+    if (key.isCommand()) return false;
+    receiver = findChild<QTableView*>();
+  }
+  QKeyEvent event = key.event();
+  QApplication::sendEvent(receiver, &event);
+  return true;
+}
+
+}  // namespace qarn1

@@ -1,0 +1,185 @@
+#include "platform/qt/Editors.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QToolButton>
+#include <algorithm>
+#include <limits>
+
+namespace qarn1 {
+namespace {
+
+constexpr int kWidestEntry = 60;  // characters
+constexpr int kEntryPadding = 12;
+constexpr int kArrowWidth = 16;
+
+void shadeIfReadOnly(QWidget& editor, bool readOnly) {
+  QPalette palette;
+  if (readOnly) palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  editor.setPalette(palette);
+}
+
+bool holdsFocus(const QWidget& widget) { return widget.window()->focusWidget() == &widget; }
+
+}  // namespace
+
+EntryView::EntryView(const Control& control, Link link) : WidgetView(control, std::move(link)) {
+  setAlignment(alignmentOf(control.picture));
+  setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+  setAcceptDrops(false);
+  connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+}
+
+void EntryView::apply(const ControlState& state) {
+  ControlView::apply(state);
+  typing_ = state.typing;
+  if (state.readOnly != isReadOnly()) {
+    setReadOnly(state.readOnly);
+    shadeIfReadOnly(*this, state.readOnly);
+  }
+  const QString shown = QString::fromStdString(state.text);
+  const bool changed = shown != text();
+  // A value that is longer than the entry takes is still shown whole.
+  const int limit = std::max(control().maxLength, static_cast<int>(shown.size()));
+  if (control().maxLength > 0 && limit != maxLength() && (changed || !holdsFocus(*this))) setMaxLength(limit);
+  if (!changed) return;
+
+  setText(shown);
+  edited_ = false;
+  if (holdsFocus(*this)) {
+    placeCaret();
+  } else {
+    setCursorPosition(0);
+  }
+}
+
+void EntryView::takeFocus() {
+  setFocus();
+  if (!std::exchange(clicked_, false)) placeCaret();
+}
+
+void EntryView::placeCaret() {
+  if (typing_) {
+    end(false);
+  } else {
+    setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));  // the start stays in sight
+  }
+}
+
+bool EntryView::takeKey(const Keystroke& key) {
+  if (key.isCommand() || key.is(Qt::Key_Insert) || key.key == Qt::Key_Up || key.key == Qt::Key_Down ||
+      key.key == Qt::Key_PageUp || key.key == Qt::Key_PageDown) {
+    return false;
+  }
+  QKeyEvent event = key.event();
+  keyPressEvent(&event);
+  return true;
+}
+
+std::optional<std::string> EntryView::takeEdit() {
+  if (!std::exchange(edited_, false)) return std::nullopt;
+  return text().toStdString();
+}
+
+QSize EntryView::sizeHint() const {
+  const int room = control().preferredWidth > 0 ? textWidth(fontMetrics(), control().preferredWidth)
+                                                : pictureWidth(fontMetrics(), control().picture, kWidestEntry);
+  return {room + kEntryPadding + textMargins().right(), QLineEdit::sizeHint().height()};
+}
+
+QSize EntryView::minimumSizeHint() const {
+  return {std::min(sizeHint().width(), textWidth(fontMetrics(), 20)), sizeHint().height()};
+}
+
+void EntryView::mousePressEvent(QMouseEvent* event) {
+  if (!holdsFocus(*this)) {
+    clicked_ = true;
+    send(Input::Kind::Focus);
+  }
+  QLineEdit::mousePressEvent(event);
+}
+
+SpinView::SpinView(const Control& control, Link link)
+    : EntryView(control, std::move(link)), up_(addArrow(Qt::UpArrow, 1)), down_(addArrow(Qt::DownArrow, -1)) {
+  setTextMargins(0, 0, kArrowWidth, 0);
+}
+
+QToolButton* SpinView::addArrow(Qt::ArrowType arrow, int step) {
+  auto* button = new QToolButton(this);
+  button->setArrowType(arrow);
+  button->setAutoRepeat(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::ArrowCursor);
+  connect(button, &QToolButton::clicked, this, [this, step] { send(Input::Kind::Step, step); });
+  return button;
+}
+
+void SpinView::apply(const ControlState& state) {
+  EntryView::apply(state);
+  up_->setEnabled(!state.readOnly);
+  down_->setEnabled(!state.readOnly);
+}
+
+void SpinView::resizeEvent(QResizeEvent* event) {
+  EntryView::resizeEvent(event);
+  const int half = height() / 2;
+  up_->setGeometry(width() - kArrowWidth, 0, kArrowWidth, half + 1);
+  down_->setGeometry(width() - kArrowWidth, half, kArrowWidth, height() - half);
+}
+
+TextBoxView::TextBoxView(const Control& control, Link link) : WidgetView(control, std::move(link)) {
+  setAcceptDrops(false);
+}
+
+void TextBoxView::apply(const ControlState& state) {
+  ControlView::apply(state);
+  if (state.readOnly != isReadOnly()) {
+    setReadOnly(state.readOnly);
+    shadeIfReadOnly(*this, state.readOnly);
+  }
+  if (state.text == known_ && !document()->isModified()) return;
+  known_ = state.text;
+  setPlainText(QString::fromStdString(known_));
+  document()->setModified(false);
+  if (state.typing) moveCursor(QTextCursor::End);
+}
+
+qsizetype TextBoxView::room() const {
+  if (control().maxLength <= 0) return std::numeric_limits<int>::max();
+  return std::max<qsizetype>(0, control().maxLength - toPlainText().size() + textCursor().selectedText().size());
+}
+
+bool TextBoxView::takeKey(const Keystroke& key) {
+  const bool newLine = key.is(Qt::Key_Enter) && !isReadOnly();
+  if (key.isCommand() && !newLine) return false;
+  if ((newLine || key.types()) && room() == 0) return true;
+  QKeyEvent event = key.event();
+  keyPressEvent(&event);
+  return true;
+}
+
+std::optional<std::string> TextBoxView::takeEdit() {
+  if (!document()->isModified()) return std::nullopt;
+  document()->setModified(false);
+  known_ = toPlainText().toStdString();
+  return known_;
+}
+
+QSize TextBoxView::sizeHint() const {
+  const int characters = control().preferredWidth > 0 ? control().preferredWidth : 50;
+  const int lines = control().preferredHeight > 0 ? control().preferredHeight : 4;
+  return {textWidth(fontMetrics(), characters) + kEntryPadding, lines * fontMetrics().lineSpacing() + kEntryPadding};
+}
+
+QSize TextBoxView::minimumSizeHint() const {
+  return sizeHint().boundedTo({textWidth(fontMetrics(), 20), 2 * fontMetrics().lineSpacing() + kEntryPadding});
+}
+
+void TextBoxView::mousePressEvent(QMouseEvent* event) {
+  if (!holdsFocus(*this)) send(Input::Kind::Focus);
+  QPlainTextEdit::mousePressEvent(event);
+}
+
+void TextBoxView::insertFromMimeData(const QMimeData* source) { insertPlainText(source->text().left(room())); }
+
+}  // namespace qarn1

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "platform/qt/ControlView.h"
+
+class QToolButton;
+
+namespace qarn1 {
+
+/// A one-line entry.
+class EntryView : public WidgetView<QLineEdit> {
+ public:
+  EntryView(const Control& control, Link link);
+
+  void apply(const ControlState& state) override;
+  void takeFocus() override;
+  bool takeKey(const Keystroke& key) override;
+  std::optional<std::string> takeEdit() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void placeCaret();
+
+  bool edited_ = false;
+  bool typing_ = false;
+  bool clicked_ = false;  // the focus is coming because of a click, which has placed the caret
+};
+
+/// An entry with two arrows.
+class SpinView : public EntryView {
+ public:
+  SpinView(const Control& control, Link link);
+
+  void apply(const ControlState& state) override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QToolButton* addArrow(Qt::ArrowType arrow, int step);
+
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+/// A text of several lines.
+class TextBoxView : public WidgetView<QPlainTextEdit> {
+ public:
+  TextBoxView(const Control& control, Link link);
+
+  void apply(const ControlState& state) override;
+  bool takeKey(const Keystroke& key) override;
+  std::optional<std::string> takeEdit() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  /// The characters that still fit, counting the selection as gone.
+  qsizetype room() const;
+
+  std::string known_;  // as the thread has it; the document spells line ends in its own way
+};
+
+}  // namespace qarn1

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "platform/window/Scene.h"
+
+namespace qarn1 {
+
+/// The most that a window may open with: with its frame it fits both its screen and 1366 by 768.
+QSize largestSize(const QWidget& window);
+
+/// Moves a window, which has its size, to where it was if that lies on a screen, and else over the middle of its
+/// parent. A resizable one gets its old size too.
+void place(QWidget& window, const std::optional<Placement>& remembered = std::nullopt, bool resizable = false);
+
+Placement placementOf(const QWidget& window);
+
+}  // namespace qarn1

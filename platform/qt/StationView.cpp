@@ -1,0 +1,247 @@
+#include "platform/qt/StationView.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <chrono>
+
+#include "platform/window/Station.h"
+
+namespace qarn1 {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The time in which a window manager is expected to have given a new window the keyboard.
+constexpr auto kFocusDelay = 250ms;
+/// How long a closed window still takes the keys that were on their way to it.
+constexpr auto kAfterlife = 2s;
+
+bool hasWindowManager() { return QApplication::platformName() != "offscreen"; }
+
+/// An open drop list is a window of its own, but its keys wait in line with those of the window that it belongs to.
+QWidget& keyWindowOf(QWidget& widget) {
+  const auto* dropList = qobject_cast<QComboBox*>(widget.window()->parentWidget());
+  return dropList ? *dropList->window() : *widget.window();
+}
+
+void handOverAndHide(QWidget& window) {
+  QWidget* heir = window.parentWidget();
+  while (heir && !heir->isVisible()) heir = heir->parentWidget();
+  // Left to the window manager, the keyboard would be nowhere for a moment.
+  if (heir && QApplication::activeWindow() == &window) heir->activateWindow();
+  window.hide();
+}
+
+}  // namespace
+
+StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(station)) {
+  resumption_.setSingleShot(true);
+  connect(&resumption_, &QTimer::timeout, this, &StationView::resume);
+  qApp->installEventFilter(this);
+}
+
+StationView::~StationView() {
+  qApp->removeEventFilter(this);
+  if (question_) retire(question_->widget());
+  for (WindowView* window : windows_) retire(window);
+}
+
+void StationView::apply(const Scene& scene) {
+  waiting_ = scene.waiting;
+  inputsTaken_ = scene.inputsTaken;
+  if (question_ && (!scene.question || scene.question->id != question_->id())) {
+    retire(std::exchange(question_, nullptr)->widget());
+  }
+  std::size_t kept = 0;
+  while (kept < windows_.size() && kept < scene.windows.size() &&
+         windows_[kept]->state().id == scene.windows[kept]->id) {
+    windows_[kept]->apply(scene.windows[kept]);
+    ++kept;
+  }
+  while (windows_.size() > kept) {
+    retire(windows_.back());
+    windows_.pop_back();
+  }
+  while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
+  if (scene.question && !question_) openQuestion(*scene.question);
+  resume();
+}
+
+void StationView::openWindow(std::shared_ptr<const WindowState> state) {
+  // A closed window may outlive this object.
+  const QPointer<StationView> self(this);
+  const Link link{
+      [self, id = state->id](Input input) {
+        if (self && !self->windows_.empty() && self->windows_.back()->state().id == id && !self->question_) {
+          self->send(std::move(input));
+        }
+      },
+      [self] {
+        if (self) self->resumption_.start();
+      }};
+  windows_.push_back(new WindowView(std::move(state), link, top()));
+  present(*windows_.back());
+}
+
+void StationView::openQuestion(const Question& question) {
+  QWidget* parent = top();
+  const auto reply = [station = station_](Input input) { station->send(std::move(input)); };
+  if (question.kind == Question::Kind::Menu) {
+    auto* menu = new MenuView(question, reply, parent);
+    question_ = menu;
+    owned_.emplace_back(menu);
+    const QWidget* focus = parent ? parent->focusWidget() : nullptr;
+    menu->popup(rightClick_.value_or(focus ? focus->mapToGlobal(focus->rect().center()) : QCursor::pos()));
+    return;
+  }
+  if (question.kind == Question::Kind::File) {
+    question_ = new FileChooserView(question, reply, parent);
+  } else {
+    question_ = new MessageView(question, reply, parent);
+  }
+  present(*question_->widget());
+}
+
+void StationView::present(QWidget& window) {
+  std::erase(owned_, nullptr);
+  owned_.emplace_back(&window);
+  sinceOpening_.start();
+  window.setAttribute(Qt::WA_QuitOnClose, false);
+  window.show();
+  window.activateWindow();
+}
+
+void StationView::retire(QWidget* window) {
+  // A window that vanished before the window manager had given it the keyboard would take the keyboard with it.
+  const auto age = std::chrono::milliseconds(sinceOpening_.isValid() ? sinceOpening_.elapsed() : 0);
+  if (hasWindowManager() && age < kFocusDelay && window->windowType() != Qt::Popup) {
+    QTimer::singleShot(kFocusDelay - age, window, [window] { handOverAndHide(*window); });
+  } else {
+    handOverAndHide(*window);
+  }
+  QTimer::singleShot(hasWindowManager() ? kAfterlife : 0s, window, &QObject::deleteLater);
+}
+
+QWidget* StationView::top() const {
+  if (question_) return question_->widget();
+  return windows_.empty() ? nullptr : windows_.back();
+}
+
+void StationView::raiseTop() const {
+  if (QWidget* window = top(); window && window->windowType() != Qt::Popup) {
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+bool StationView::isAtRest() const {
+  // A question that has hidden itself is about to be answered.
+  return waiting_ && inputsTaken_ == station_->inputsSent() && top() && top()->isVisible();
+}
+
+void StationView::send(Input input) {
+  if (!windows_.empty() && !question_) windows_.back()->complete(input);
+  station_->send(std::move(input));
+}
+
+void StationView::resume() {
+  if (delivering_) return;
+  resumption_.stop();
+  while (isAtRest()) {
+    if (auto report = question_ ? std::nullopt : windows_.back()->takeReport()) {
+      send(std::move(*report));
+    } else if (held_.empty()) {
+      return;
+    } else {
+      const Keystroke key = held_.front();
+      held_.pop_front();
+      deliver(key);
+    }
+  }
+}
+
+void StationView::deliver(const Keystroke& key) {
+  const QScopedValueRollback guard(delivering_, true);
+  rightClick_.reset();
+  if (question_) {
+    question_->takeKey(key);
+  } else {
+    windows_.back()->takeKey(key);
+  }
+}
+
+bool StationView::owns(const QWidget* window) const { return std::ranges::find(owned_, window) != owned_.end(); }
+
+bool StationView::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWidgetType()) return false;
+  QWidget& widget = *static_cast<QWidget*>(watched);
+  QWidget& window = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride ? keyWindowOf(widget)
+                                                                                                   : *widget.window();
+  // The file chooser is Qt's own, with Qt's shortcuts and input methods.
+  const auto isOurs = [&] { return owns(&window) && !qobject_cast<QFileDialog*>(&window); };
+
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      if (!isOurs()) return false;
+      event->accept();
+      return true;
+    case QEvent::InputMethodQuery:
+      if (!isOurs()) return false;
+      static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, false);  // see Keyboard
+      return true;
+    case QEvent::KeyPress:
+      return !delivering_ && owns(&window) && takeKey(window, static_cast<QKeyEvent&>(*event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      return owns(&window) && refusesMouse(widget, *event);
+    case QEvent::Close:
+      if (&widget != &window || !isOurs() || window.windowType() == Qt::Popup) return false;
+      event->ignore();
+      takeClose(window);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
+  if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
+  if (&window != top()) raiseTop();
+  for (Keystroke& key : keyboard_.read(event)) held_.push_back(std::move(key));
+  resume();
+  return true;
+}
+
+bool StationView::refusesMouse(QWidget& widget, const QEvent& event) {
+  const bool press = event.type() == QEvent::MouseButtonPress;
+  if (widget.window() != top()) {
+    if (press) raiseTop();
+    return true;
+  }
+  if (isAtRest()) {
+    if (press) rightClick_ = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
+    return false;
+  }
+  // The first click of a double click has itself made the thread busy, as each turn of the wheel does.
+  if (event.type() == QEvent::MouseButtonDblClick) return !qobject_cast<QAbstractItemView*>(widget.parentWidget());
+  return event.type() != QEvent::Wheel;
+}
+
+void StationView::takeClose(const QWidget& window) {
+  if (&window != top()) {
+    raiseTop();
+  } else if (question_) {
+    question_->dismiss();
+  } else if (isAtRest()) {
+    Input input;
+    input.kind = Input::Kind::Close;
+    send(std::move(input));
+  }
+}
+
+}  // namespace qarn1

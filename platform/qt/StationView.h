@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/qt/Keyboard.h"
+#include "platform/qt/Questions.h"
+#include "platform/qt/WindowView.h"
+
+namespace qarn1 {
+
+class Station;
+
+/// The windows of one procedure thread, and the keys that wait for it.
+///
+/// Only the top window takes input, but none is modal in Qt's sense: Qt drops the keys that reach a blocked window,
+/// and the window manager moves the keyboard to a new window some time after it has opened. So a key goes to the top,
+/// whichever of the windows it reaches.
+class StationView : public QObject {
+ public:
+  explicit StationView(std::shared_ptr<Station> station);
+  ~StationView() override;
+
+  void apply(const Scene& scene);
+  /// Sends an input to the top window.
+  void send(Input input);
+
+  bool isEmpty() const { return windows_.empty() && !question_; }
+  /// The thread waits, and has dealt with every input and every key.
+  bool isSettled() const { return isAtRest() && held_.empty() && !resumption_.isActive(); }
+  const std::vector<WindowView*>& windows() const { return windows_; }
+  QuestionView* question() const { return question_; }
+  /// The question, or else the last window; null when there is neither.
+  QWidget* top() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool isAtRest() const;
+  bool owns(const QWidget* window) const;
+  bool takeKey(QWidget& window, const QKeyEvent& event);
+  bool refusesMouse(QWidget& widget, const QEvent& event);
+  void takeClose(const QWidget& window);
+  void resume();
+  void deliver(const Keystroke& key);
+
+  void openWindow(std::shared_ptr<const WindowState> state);
+  void openQuestion(const Question& question);
+  void present(QWidget& window);
+  void raiseTop() const;
+  void retire(QWidget* window);
+
+  std::shared_ptr<Station> station_;
+  std::vector<WindowView*> windows_;
+  QuestionView* question_ = nullptr;
+  std::vector<QPointer<QWidget>> owned_;  // closed ones too, for as long as keys may be on their way to them
+  bool waiting_ = false;
+  long inputsTaken_ = 0;
+
+  Keyboard keyboard_;
+  std::deque<Keystroke> held_;
+  QTimer resumption_;
+  QElapsedTimer sinceOpening_;
+  bool delivering_ = false;
+  std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
+};
+
+}  // namespace qarn1

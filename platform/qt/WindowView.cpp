@@ -1,0 +1,175 @@
+#include "platform/qt/WindowView.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <algorithm>
+#include <ranges>
+
+#include "platform/qt/Displays.h"
+#include "platform/qt/Placing.h"
+#include "platform/qt/WindowBuilder.h"
+
+namespace qarn1 {
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kNarrowest = 400;
+constexpr int kTitleButtons = 150;
+
+/// Layouts otherwise catch up only with the next round of events, one level at a time.
+void layOut(QWidget& window) {
+  const QList<QLayout*> layouts = window.findChildren<QLayout*>();
+  for (QLayout* layout : layouts | std::views::reverse) layout->activate();
+  QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+}  // namespace
+
+WindowView::WindowView(std::shared_ptr<const WindowState> state, const Link& link, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Dialog : Qt::Window),
+      state_(std::move(state)),
+      link_(link),
+      area_(new QScrollArea),
+      notice_(new ElidedLabel),
+      status_(new QLabel),
+      resizable_(stretches(*state_->body)) {
+  setAttribute(Qt::WA_KeyboardFocusChange);  // buttons and checks always show that they have the focus
+
+  QWidget* body = WindowBuilder(link_, views_).build(*state_->body);
+  body->setContentsMargins(kMargin, kMargin, kMargin, kMargin - 2);
+  area_->setFrameShape(QFrame::NoFrame);
+  area_->setFocusPolicy(Qt::NoFocus);
+  area_->setWidgetResizable(true);
+  area_->setWidget(body);
+
+  auto* rule = new QFrame;
+  rule->setFrameStyle(QFrame::HLine | static_cast<int>(QFrame::Sunken));
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(area_, 1);
+  layout->addWidget(rule);
+  layout->addLayout(makeStatusBar());
+
+  showState();
+  resize(0, 0);
+  fitContents();
+  place(*this, state_->remembered, resizable_);
+}
+
+// The widgets refer to the description, which goes with the state.
+WindowView::~WindowView() { delete area_; }
+
+QLayout* WindowView::makeStatusBar() {
+  notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  notice_->setFixedHeight(fontMetrics().height() + 2);
+  status_->setTextFormat(Qt::PlainText);
+  QPalette colours;
+  colours.setColor(QPalette::WindowText, palette().color(QPalette::Highlight).darker(130));
+  status_->setPalette(colours);
+
+  auto* bar = new QHBoxLayout;
+  bar->setContentsMargins(kMargin, 2, kMargin, 3);
+  bar->setSpacing(kMargin);
+  bar->addWidget(notice_, 1);
+  bar->addWidget(status_);
+  return bar;
+}
+
+void WindowView::apply(std::shared_ptr<const WindowState> state) {
+  if (state == state_) return;
+  state_ = std::move(state);
+  showState();
+  fitContents();
+}
+
+void WindowView::showState() {
+  setWindowTitle(QString::fromStdString(state_->title));
+  status_->setText(QString::fromStdString(state_->status));
+  notice_->setText(QString::fromStdString(state_->notice));
+  showControl(*state_->body, true);
+  showFocus();
+}
+
+/// The prompt of a line's first child stands outside the line, so it has to be told when the line is hidden.
+void WindowView::showControl(const Control& control, bool lineVisible) {
+  const ControlState& state = state_->controls.at(control.id);
+  for (const Control& child : control.children) {
+    showControl(child, control.kind != ControlKind::Line || (lineVisible && state.visible));
+  }
+  if (const auto view = views_.find(control.id); view != views_.end()) view->second->apply(state);
+  if (const auto view = views_.find(control.promptId); view != views_.end()) {
+    ControlState prompt = state_->controls.at(control.promptId);
+    prompt.visible = prompt.visible && lineVisible;
+    view->second->apply(prompt);
+  }
+}
+
+void WindowView::showFocus() {
+  ControlView* view = focusedView();
+  const bool moved = std::exchange(focus_, state_->focus) != state_->focus;
+  if (view && !moved && (view->widget() == focusWidget() || view->widget()->isAncestorOf(focusWidget()))) return;
+
+  if (auto* entry = qobject_cast<QLineEdit*>(focusWidget())) entry->setCursorPosition(0);
+  if (!view) {
+    setFocus();
+    return;
+  }
+  view->takeFocus();
+  if (isVisible()) area_->ensureWidgetVisible(view->widget(), 0, 0);
+}
+
+/// A window grows when it shows more than it has room for, and never shrinks by itself.
+void WindowView::fitContents() {
+  layOut(*this);
+  const QWidget& body = *area_->widget();
+  const QSize bar(0, layout()->sizeHint().height() - area_->sizeHint().height());
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtons;
+  const QSize largest = largestSize(*this);
+  const QSize wanted = (body.sizeHint() + bar).expandedTo({std::max(kNarrowest, titleWidth), 0}).boundedTo(largest);
+  if (!resizable_) {
+    setFixedSize(wanted.expandedTo(size()));
+    return;
+  }
+  setMinimumSize((body.minimumSizeHint() + bar).boundedTo(largest));
+  if (!isVisible()) resize(wanted);
+}
+
+ControlView* WindowView::focusedView() const {
+  const auto found = views_.find(state_->focus);
+  return found == views_.end() ? nullptr : found->second;
+}
+
+QString WindowView::statusText() const { return status_->text(); }
+QString WindowView::noticeText() const { return notice_->text(); }
+
+void WindowView::takeKey(const Keystroke& key) {
+  // A drop list that was opened with the mouse does not have the focus yet.
+  const QWidget* popup = QApplication::activePopupWidget();
+  auto* opened = popup ? dynamic_cast<ControlView*>(popup->parentWidget()) : nullptr;
+  if (ControlView* view = opened ? opened : focusedView(); view && view->takeKey(key)) return;
+  Input input;
+  input.key = key.name();
+  if (key.types()) input.text = key.text.toStdString();
+  link_.send(std::move(input));
+}
+
+std::optional<Input> WindowView::takeReport() {
+  for (const auto& [id, view] : views_) {
+    if (auto report = view->takeReport()) return report;
+  }
+  return std::nullopt;
+}
+
+void WindowView::complete(Input& input) {
+  input.target = state_->id;
+  if (!isMaximized() && !isMinimized()) input.placement = placementOf(*this);
+  if (ControlView* view = focusedView()) {
+    if (auto text = view->takeEdit()) input.edit = Input::Edit{state_->focus, std::move(*text)};
+  }
+}
+
+}  // namespace qarn1

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/qt/ControlView.h"
+
+class QLabel;
+class QScrollArea;
+
+namespace qarn1 {
+
+/// One procedure's window: its controls, above a status bar.
+class WindowView : public QWidget {
+ public:
+  /// It is ready to be shown. `parent` is the window that it stays above, if there is one.
+  WindowView(std::shared_ptr<const WindowState> state, const Link& link, QWidget* parent);
+  ~WindowView() override;
+
+  void apply(std::shared_ptr<const WindowState> state);
+  void takeKey(const Keystroke& key);
+  std::optional<Input> takeReport();
+  /// Addresses an input to this window, and adds the pending edit and the placement.
+  void complete(Input& input);
+
+  const WindowState& state() const { return *state_; }
+  /// By the id of the control or prompt.
+  const std::map<int, ControlView*>& views() const { return views_; }
+  ControlView* focusedView() const;
+  QString statusText() const;
+  QString noticeText() const;
+
+ private:
+  QLayout* makeStatusBar();
+  void showState();
+  void showControl(const Control& control, bool lineVisible);
+  void showFocus();
+  void fitContents();
+
+  std::shared_ptr<const WindowState> state_;
+  Link link_;
+  std::map<int, ControlView*> views_;
+  QScrollArea* area_;  // scrolls only on a screen that is too small
+  QLabel* notice_;
+  QLabel* status_;
+  bool resizable_;
+  int focus_ = -1;
+};
+
+}  // namespace qarn1

@@ -49,6 +49,11 @@ LookUp& LookUp::lenient() {
   return *this;
 }
 
+LookUp& LookUp::onPicked(Action action) {
+  picked_ = std::move(action);
+  return *this;
+}
+
 bool LookUp::prime() {
   if (applies_ && !applies_()) return false;
   if (before_) before_();
@@ -64,6 +69,7 @@ bool LookUp::pick() {
   const Response answer = direct_ ? call(picker_, Request::Select) : window_.Run(picker_, Request::Select);
   if (answer != Response::Completed) return false;
   field_ = *code_;
+  if (picked_) picked_();
   return true;
 }
 

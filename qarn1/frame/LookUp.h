@@ -32,6 +32,8 @@ class LookUp {
   LookUp& when(std::function<bool()> applies);
   /// The row has been found or picked, and is in its buffer. The action may refuse it.
   LookUp& onFound(Action action);
+  /// Takes more than the code from a row that was picked, not typed. It runs before `onFound`.
+  LookUp& onPicked(Action action);
   /// Without a pick the cursor goes back to the entry, but the unknown code may then be saved.
   LookUp& lenient();
 
@@ -52,6 +54,7 @@ class LookUp {
   Action before_;
   std::function<bool()> applies_;
   Action found_;
+  Action picked_;
 };
 
 }  // namespace qarn1

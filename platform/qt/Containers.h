@@ -26,6 +26,8 @@ class TabView : public WidgetView<QWidget> {
   TabView(const Control& control, Link link, QTabBar& bar);
 
   void apply(const ControlState& state) override;
+  const QTabBar& bar() const { return bar_; }
+  int index() const { return index_; }
 
  private:
   QTabBar& bar_;

@@ -1,0 +1,84 @@
+#include "tests/driver/Hands.h"
+
+#include <QPointer>
+#include <QScrollArea>
+#include <QTest>
+#include <QWindow>
+
+#include "tests/driver/WindowDriver.h"
+
+namespace qarn1 {
+namespace {
+
+void strike(const QPointer<QWindow>& window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  for (const bool press : {true, false}) {
+    // The key before may have closed the window, and then the keyboard has moved on.
+    QWindow* target = window && window->isVisible() ? window.data() : QGuiApplication::focusWindow();
+    if (target) qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
+  }
+}
+
+/// The point in the coordinates of the widget's window, which scrolls to it if it is too large for the screen.
+QPoint reach(QWidget& widget, QPoint point) {
+  for (QWidget* around = &widget; !around->isWindow(); around = around->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(around)) {
+      const QPoint inside = widget.mapTo(area->widget(), point);
+      area->ensureVisible(inside.x(), inside.y(), 2, 2);
+    }
+  }
+  const QPoint reached = widget.mapTo(widget.window(), point);
+  if (!widget.window()->rect().contains(reached)) throw DriverError("the place to click lies outside the window");
+  return reached;
+}
+
+}  // namespace
+
+void pressKey(QWidget& window, std::string_view portableName) {
+  const QKeySequence sequence(QString::fromUtf8(portableName), QKeySequence::PortableText);
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+    throw DriverError("no such key: " + std::string(portableName));
+  }
+  const int key = sequence[0].key();
+  const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
+  QString text;
+  if (key < Qt::Key_Escape && !(modifiers & ~Qt::ShiftModifier)) {
+    text = portableName.size() == 1 ? QString::fromUtf8(portableName) : QString(QChar(key));
+  }
+  strike(window.windowHandle(), key, modifiers, text);
+}
+
+void typeText(QWidget& window, std::string_view text) {
+  const QPointer<QWindow> handle = window.windowHandle();
+  for (const char32_t character : QString::fromUtf8(text).remove('\r').toUcs4()) {
+    const int key = character == '\t'   ? Qt::Key_Tab
+                    : character == '\n' ? Qt::Key_Return
+                                        : static_cast<int>(QChar::toUpper(character));
+    strike(handle, key, Qt::NoModifier, QString::fromUcs4(&character, 1));
+  }
+}
+
+void click(QWidget& widget, std::optional<QPoint> point, Qt::MouseButton button) {
+  QTest::mouseClick(widget.window()->windowHandle(), button, {}, reach(widget, point.value_or(widget.rect().center())));
+}
+
+void clickTwice(QWidget& widget, QPoint point) {
+  QTest::mouseDClick(widget.window()->windowHandle(), Qt::LeftButton, {}, reach(widget, point));
+}
+
+void drag(QWidget& widget, QPoint from, QPoint to) {
+  QWindow* window = widget.window()->windowHandle();
+  QTest::mousePress(window, Qt::LeftButton, {}, reach(widget, from));
+  QTest::mouseMove(window, widget.mapTo(widget.window(), to));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, widget.mapTo(widget.window(), to));
+}
+
+void turnWheel(QWidget& widget, int notches) {
+  const QPoint point = reach(widget, widget.rect().center());
+  const QPoint turn(0, (notches > 0 ? -1 : 1) * QWheelEvent::DefaultDeltasPerStep);
+  for (int notch = 0; notch < std::abs(notches); ++notch) {
+    QWheelEvent event(point, widget.window()->mapToGlobal(point), {}, turn, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget.window()->windowHandle(), &event);
+  }
+}
+
+}  // namespace qarn1

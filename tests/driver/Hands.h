@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <string_view>
+
+// Key and mouse events that enter Qt where those of a real display do. None of these waits for a procedure.
+
+namespace qarn1 {
+
+void pressKey(QWidget& window, std::string_view portableName);
+void typeText(QWidget& window, std::string_view text);
+
+/// In the middle, unless a point is given.
+void click(QWidget& widget, std::optional<QPoint> point = std::nullopt, Qt::MouseButton button = Qt::LeftButton);
+void clickTwice(QWidget& widget, QPoint point);
+void drag(QWidget& widget, QPoint from, QPoint to);
+void turnWheel(QWidget& widget, int notches);
+
+}  // namespace qarn1

@@ -1,0 +1,18 @@
+#include "qarn1/frame/Frame.h"
+#include "qarn1/transactions/Windows.h"
+
+namespace qarn1 {
+
+void WinDatTRA() {
+  Procedure window("WinDatTRA", Qarn1012());
+  window.help(
+      "Los datos complementarios de un tipo de transacción. «Referencias» solo está disponible si el tipo tiene "
+      "marcado «Maneja otras Referencias».");
+  window.onAsk([&] {
+    if (TRA.IND_REF.number() != 1) window["?Button4"].disable();
+  });
+  window.opens("?Button4", BrwTRR);
+  window.Run();
+}
+
+}  // namespace qarn1

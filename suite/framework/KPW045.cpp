@@ -144,6 +144,7 @@ class SecurityDialog {
 
   void connect() {
     window_.onAccepted("?GRUPO", [this] { show(); });
+    window_.onAccepted("?HOJA", [this] { enterTab(); });
     onEdited({&run_, &add_, &change_, &remove_, &viewOnly_}, &SecurityDialog::takeRights);
     onEdited({&controlSetting_}, &SecurityDialog::takeControl);
     onEdited({&applies_, &byGroup_, &closed_}, &SecurityDialog::takeSwitches);
@@ -161,6 +162,14 @@ class SecurityDialog {
     window_.onAccepted("?OK", [this] {
       if (window_.acceptAll() && confirmClosing() && save()) window_.close(Response::Completed);
     });
+  }
+
+  /// Puts the cursor where the tab's work begins, unless the user is walking the tabs with the arrows.
+  void enterTab() {
+    LiveControl& sheet = window_["?HOJA"];
+    if (window_.window().focus() == &sheet) return;
+    constexpr const char* kFirstControls[] = {"?EJECUTAR", "?CONTROLES", "?CAMPOS"};
+    window_.select(kFirstControls[sheet.choice() - 1]);
   }
 
   GroupDraft& group() { return drafts_.at(group_.text()); }

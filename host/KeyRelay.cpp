@@ -1,0 +1,64 @@
+#include "host/KeyRelay.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "platform/qt/QtScreen.h"
+#include "platform/qt/StationView.h"
+
+namespace qarn1::host {
+
+KeyRelay::KeyRelay(const QtScreen& screen, QWidget& mainWindow) : screen_(screen), mainWindow_(mainWindow) {
+  qApp->installEventFilter(this);
+}
+
+void KeyRelay::relayTo(std::weak_ptr<Station> station) {
+  station_ = std::move(station);
+  held_.clear();
+  keyboardLeft_ = false;
+}
+
+/// Its menus count too: keys that were on their way to one still reach it after it has closed.
+bool KeyRelay::isInMainWindow(const QObject* object) const {
+  while (object && object != &mainWindow_) object = object->parent();
+  return object != nullptr;
+}
+
+bool KeyRelay::eventFilter(QObject* watched, QEvent* event) {
+  if (station_.expired() || !watched->isWidgetType()) return false;
+  if (!isInMainWindow(watched)) {
+    if (event->type() == QEvent::WindowActivate) keyboardLeft_ = true;
+    if (event->type() == QEvent::Show && !held_.empty()) {
+      QMetaObject::invokeMethod(this, &KeyRelay::deliver, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+      held_.emplace_back(static_cast<QKeyEvent*>(event)->clone());
+      deliver();
+      return true;
+    case QEvent::WindowActivate:
+      if (keyboardLeft_) station_.reset();
+      return false;
+    case QEvent::MouseButtonPress:
+      station_.reset();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void KeyRelay::deliver() {
+  const std::shared_ptr<Station> station = station_.lock();
+  const StationView* view = station ? screen_.viewOf(*station) : nullptr;
+  QWidget* window = view ? view->top() : nullptr;
+  if (!window) return;
+  for (const auto& key : std::exchange(held_, {})) QApplication::sendEvent(window, key.get());
+}
+
+}  // namespace qarn1::host

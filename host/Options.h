@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qarn1::host {
+
+/// What the command line asks for.
+struct Options {
+  std::optional<std::string> database;  ///< None: the demonstration.
+  std::string company = "01";
+  std::string warehouse;
+  std::string open;
+  bool help = false;
+};
+
+/// A command line that cannot be followed. The text is for the user.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Throws UsageError.
+Options parseOptions(int argc, char** argv);
+
+std::string_view usage();
+
+}  // namespace qarn1::host

@@ -1,0 +1,70 @@
+#include "tests/frame/Shelves.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Form = WithShelves<WindowTest>;
+using FormOnEachDatabase = WithShelves<WindowTestOnEachDatabase>;
+INSTANTIATE_TEST_SUITE_P(, FormOnEachDatabase, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(FormOnEachDatabase, InsertsChangesAndDeletesByKeyboard) {
+  driver.open("BrwETN").key("Ins");
+  EXPECT_EQ(driver.status(), "Registrando Estante");
+  EXPECT_EQ(driver.text("?ETN:BODEGA"), "01");
+  driver.keys("A5x\tAñejos 'a';\n");
+  EXPECT_THAT(driver.highlighted(kList), ElementsAre("A5", "Añejos 'a';"));
+
+  driver.key("Down").key("Enter");
+  EXPECT_EQ(driver.status(), "Cambiando Estante");
+  driver.key("Alt+D").keys("Cápsulas\n").key("Home").key("Del").answer(Answer::No);
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "A5 Añejos 'a';", "B1 Cápsulas"));
+
+  driver.key("Del").answer(Answer::Yes);
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("A5", "B1"));
+  EXPECT_EQ(driver.key("Esc").response(), Response::Cancelled);
+}
+
+TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
+  driver.open("BrwETN").key("Ins").keys("A1\tRepetido\n");
+  EXPECT_THAT(driver.message(), HasSubstr("Estantes"));
+  EXPECT_EQ(driver.answer().text("?ETN:DESCRIPCION"), "Repetido");
+  driver.type("?ETN:ESTANTE", "C1").press("?OK");
+
+  driver.key("Enter").type("?ETN:DESCRIPCION", "Mío");
+  sql("UPDATE ETN SET DESCRIPCION = 'Ajeno' WHERE ESTANTE = 'C1'");
+  EXPECT_NE(driver.press("?OK").message(), "");
+  EXPECT_EQ(driver.answer().text("?ETN:DESCRIPCION"), "Mío");
+  EXPECT_THAT(driver.key("Esc").highlighted(kList), ElementsAre("C1", "Ajeno"));
+
+  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO, ESTANTE) VALUES ('01', '01', 'X', 'C1')");
+  EXPECT_THAT(driver.key("Del").answer(Answer::Yes).message(), HasSubstr("Artículos"));
+  driver.answer();
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "C1 Ajeno"));
+}
+
+TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {
+  driver.set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "A1").set("ETN:DESCRIPCION", "Jarabes");
+  driver.open("FrmETN", Request::Change).keys("ZZ\tOtro").key("Esc");
+  EXPECT_EQ(driver.response(), Response::Cancelled);
+  EXPECT_EQ(driver.get("ETN:ESTANTE"), "A1");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+}
+
+TEST_F(Form, TheHistoryKeyRepeatsTheLastRecordSaved) {
+  driver.open("BrwETN").key("Ins").keys("C1\tVidrio\n").key("Ins").keys("C2\t").key("Ctrl+'").key("Enter");
+  EXPECT_THAT(driver.highlighted(kList), ElementsAre("C2", "Vidrio"));
+}
+
+TEST_F(Form, AnotherUserWorksWhileAFormIsOpen) {
+  driver.open("BrwETN").key("Ins").keys("C1\tPrime");
+  WindowDriver other;
+  other.open("BrwETN").key("Ins").keys("C2\tSegundo\n");
+  driver.keys("ro\n");
+  EXPECT_THAT(driver.column(kList, 2), ElementsAre("Jarabes", "Tabletas", "Primero", "Segundo"));
+}
+
+}  // namespace
+}  // namespace qarn1

@@ -1,0 +1,85 @@
+#include "tests/frame/Shelves.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+
+using List = WithShelves<WindowTest>;
+
+class LongList : public WindowTestOnEachDatabase {
+ protected:
+  static constexpr const char* kList = "?BROWSE:1";
+
+  /// Shelves "AA" to "ZZ".
+  LongList() {
+    sql("INSERT INTO ETN (COMPANIA, BODEGA, ESTANTE) WITH RECURSIVE N(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM N "
+        "WHERE I < 675), L(T) AS (SELECT 'ABCDEFGHIJKLMNOPQRSTUVWXYZ') SELECT '01', '01', "
+        "SUBSTR(T, I / 26 + 1, 1) || SUBSTR(T, I % 26 + 1, 1) FROM N, L");
+    driver.open("BrwETN");
+  }
+
+  int highlighted() {
+    const std::string code = driver.highlighted(kList).front();
+    return (code[0] - 'A') * 26 + code[1] - 'A';
+  }
+  int pageSize() { return static_cast<int>(driver.rows(kList).size()); }
+};
+INSTANTIATE_TEST_SUITE_P(, LongList, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(LongList, KeysWheelAndThumbReachTheWholeTable) {
+  const int page = pageSize();
+  ASSERT_LT(page, 100);
+  for (int row = 1; row <= page + 1; ++row) {
+    driver.key("Down");
+    ASSERT_EQ(highlighted(), row);
+  }
+  driver.key("PgDown");
+  EXPECT_EQ(highlighted(), 2 * page + 1);
+  driver.key("PgUp").key("PgUp").key("PgUp").key("Up");
+  EXPECT_EQ(highlighted(), 0);
+
+  driver.key("End").key("Down").key("PgDown");
+  EXPECT_EQ(highlighted(), 675);
+  EXPECT_EQ(pageSize(), page);
+  driver.wheel(kList, -2);
+  EXPECT_EQ(highlighted(), 669);
+  driver.dragThumb(kList, 0.5);
+  EXPECT_NEAR(highlighted(), 338, 80);
+  driver.key("Home");
+  EXPECT_EQ(highlighted(), 0);
+}
+
+TEST_P(LongList, TypingLocatesAndLeavesTheCursorInTheList) {
+  for (const auto& [typed, found] : {std::pair{"MC", "MC"}, {"T", "TA"}, {"zz", "ZZ"}, {"0", "AA"}}) {
+    driver.keys(typed).key("Enter");
+    EXPECT_EQ(driver.highlighted(kList).front(), found);
+    EXPECT_EQ(driver.focus(), kList);
+  }
+}
+
+TEST_F(List, SelectModeStartsOnTheBuffersCodeAndAnswersWithTheStoredRow) {
+  EXPECT_FALSE(driver.open("BrwETN").isVisible("?Select:2"));
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("A1", "B1"));
+  driver.key("Esc").set("ETN:ESTANTE", "B").open("BrwETN", Request::Select);
+  sql("UPDATE ETN SET DESCRIPCION = 'Cambiado' WHERE ESTANTE = 'B1'");
+  EXPECT_EQ(driver.key("Enter").response(), Response::Completed);
+  EXPECT_EQ(driver.get("ETN:DESCRIPCION"), "Cambiado");
+}
+
+TEST_F(List, ARowDeletedMeanwhileIsNeitherPickedNorChanged) {
+  driver.open("BrwETN", Request::Select);
+  sql("DELETE FROM ETN WHERE ESTANTE = 'A1'");
+  EXPECT_NE(driver.doubleClick(kList, 1).message(), "");
+  EXPECT_THAT(driver.answer().column(kList, 1), ElementsAre("B1"));
+}
+
+TEST_F(List, AFailedReadIsReportedAndTheWindowStillCloses) {
+  driver.open("BrwETN");
+  sql("DROP TABLE ETN");
+  EXPECT_NE(driver.key("End").message(), "");
+  EXPECT_EQ(driver.answer().key("Esc").response(), Response::Cancelled);
+}
+
+}  // namespace
+}  // namespace qarn1

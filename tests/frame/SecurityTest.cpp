@@ -1,0 +1,115 @@
+#include <functional>
+
+#include "tests/frame/Shelves.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Security : public WithShelves<WindowTest> {
+ protected:
+  /// What the action opened, which is then closed: the form's mode text, "delete", or nothing.
+  std::string opened(const std::function<void()>& action) {
+    action();
+    if (!driver.message().empty()) return driver.answer(Answer::No), "delete";
+    if (driver.top() != "Qarn1:FrmETN") return "";
+    const std::string mode = driver.status();
+    driver.key("Esc");
+    return mode;
+  }
+
+  void expectUpdate(const char* button, const char* key, const std::string& expected) {
+    EXPECT_EQ(opened([&] { driver.key(key); }), expected) << key;
+    if (!driver.isVisible(button) || !driver.isEnabled(button)) {
+      EXPECT_EQ(expected, "") << button;
+    } else {
+      EXPECT_EQ(opened([&] { driver.press(button); }), expected) << button;
+    }
+  }
+};
+
+TEST_F(Security, AUserWithoutTheRightGetsNoWindow) {
+  setRights(std::nullopt);
+  EXPECT_THAT(driver.open("BrwETN", Request::Select).windows(), IsEmpty());
+  EXPECT_EQ(driver.response(), Response::Cancelled);
+}
+
+TEST_F(Security, RightsHoldForButtonsKeysDoubleClickAndMenuAlike) {
+  struct Case {
+    Rights rights;
+    Request request;
+    std::string insert, change, remove;
+    bool hasMenu;
+  };
+  const std::string inserting = "Registrando Estante", changing = "Cambiando Estante", viewing = "View Record";
+  const Case cases[] = {
+      {{true, true, true, false}, Request::None, inserting, changing, "delete", true},
+      {{true, false, true, false}, Request::None, inserting, "", "delete", false},
+      {{false, true, false, false}, Request::None, "", changing, "", false},
+      {{false, false, false, true}, Request::None, "", "", "", false},
+      {{false, false, false, false}, Request::None, viewing, viewing, viewing, false},
+      {{true, true, true, false}, Request::View, "", "", "", false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    setRights(each.rights);
+    driver.open("BrwETN", each.request);
+    expectUpdate("?Insert:3", "Ins", each.insert);
+    expectUpdate("?Change:3", "Enter", each.change);
+    expectUpdate("?Delete:3", "Del", each.remove);
+    EXPECT_EQ(opened([&] { driver.doubleClick(kList, 2); }), each.change);
+    EXPECT_EQ(!driver.rightClick(kList, 1).menuItems().empty(), each.hasMenu);
+    if (each.hasMenu) {
+      EXPECT_EQ(opened([&] { driver.chooseMenuItem("Cambiar"); }), changing);
+    }
+    driver.key("Esc");
+  }
+}
+
+TEST_F(Security, AViewChangesNothing) {
+  setRights(Rights{});
+  driver.open("BrwETN").key("Enter").type("?ETN:DESCRIPCION", "Otro").press("?OK");
+  EXPECT_EQ(driver.top(), "Qarn1:BrwETN");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+}
+
+TEST_F(Security, ControlSettingsTakeAwayTheKeysToo) {
+  setControlSetting(kAdministrators, "Qarn1:BrwETN", "?Delete:3", ControlSetting::Hidden);
+  setControlSetting(kAdministrators, "Qarn1:BrwETN", "?Insert:3", ControlSetting::Disabled);
+  setControlSetting(kAdministrators, "Qarn1:FrmETN", "?ETN:ESTANTE", ControlSetting::DisabledOnChange);
+  driver.open("BrwETN");
+  expectUpdate("?Insert:3", "Ins", "");
+  expectUpdate("?Delete:3", "Del", "");
+  EXPECT_FALSE(driver.key("Enter").isEnabled("?ETN:ESTANTE"));
+  EXPECT_TRUE(driver.key("Esc").key("Esc").open("FrmETN", Request::Insert).isEnabled("?ETN:ESTANTE"));
+}
+
+TEST_F(Security, FieldSettingsRelabelRequireBarAndClose) {
+  setTableSwitches("BDG", {.applies = true});
+  setFieldSetting("", "BDG", "?BDG:DESCRIPCION", {.prompt = "Nombre:", .required = true});
+  setFieldSetting("", "BDG", "?BDG:CBTE_NORMAL", {.disabled = true});
+  setFieldSetting("", "BDG", "?BDG:MBODEGA", {.disabled = true, .hidden = true});
+  driver.open("FrmBDG", Request::Insert);
+  EXPECT_EQ(driver.text("?BDG:DESCRIPCION:PROMPT"), "Nombre:");
+  EXPECT_FALSE(driver.isEnabled("?BDG:CBTE_NORMAL") || driver.isEnabled("?CallLookup"));
+  EXPECT_FALSE(driver.isVisible("?BDG:MBODEGA"));
+  EXPECT_EQ(driver.keys("07\n").focus(), "?BDG:DESCRIPCION");
+  EXPECT_EQ(driver.keys("Norte\n").response(), Response::Completed);
+
+  setTableSwitches("BDG", {.closed = true});
+  EXPECT_THAT(driver.open("FrmBDG", Request::Insert).windows(), IsEmpty());
+}
+
+TEST_F(Security, TheSecurityKeyAsksFirstAndTheHelpKeyShowsHelp) {
+  driver.open("BrwETN").key("Alt+F12");
+  EXPECT_EQ(driver.message(), "Define Seguridad en Qarn1\n para el Procedimiento :\n ? Qarn1:BrwETN");
+  EXPECT_THAT(driver.key("Enter").windows(), ElementsAre("Qarn1:BrwETN"));
+  EXPECT_THAT(driver.key("Alt+F12").answer(Answer::Yes).top(), HasSubstr("KPW045"));
+  EXPECT_THAT(driver.key("Esc").key("Alt+F11").top(), HasSubstr("O_TRAERTF"));
+}
+
+}  // namespace
+}  // namespace qarn1

@@ -72,10 +72,4 @@ Window childBrowse(std::string title, Control header, std::string tabTitle, Colu
   return window(std::move(title), {std::move(header), sheet("?CURRENTTAB", {page}), closeButtons()});
 }
 
-Window supplyForm(std::string title, Controls fields) {
-  const Control buttons = line({spring(), acceptButton("?OK").asDefault(),
-                                button("?Cancel", "Cancelar").icon("cancelar.ico").asCancel(), helpButton()});
-  return window(std::move(title), {sheet("?CURRENTTAB", {tab("?TAB1", "General", std::move(fields))}), buttons});
-}
-
 }  // namespace qarn1

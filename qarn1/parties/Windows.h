@@ -46,7 +46,5 @@ Control employeeButtons(Controls own = {});
 Window codeBrowse(std::string title, std::string tabTitle, const Control& codeLocator, Columns columns);
 /// A browse over the rows that belong to one parent, which `header` names.
 Window childBrowse(std::string title, Control header, std::string tabTitle, Columns columns);
-/// A form whose cancel button reads "Cancelar".
-Window supplyForm(std::string title, Controls fields);
 
 }  // namespace qarn1

@@ -9,7 +9,7 @@ Window Qarn1057() {
       entry(GSA.DESCRIPCION, "@s45").prompt("Descripcion :").hint("Descripción de la UPG"),
       entry(GSA.COMPRADOR, "@s20").prompt("Comprador:").hint("Código del Comprador").withButton("?CallLookup"),
   };
-  return supplyForm("Registro de Grupos de Suministros", fields);
+  return cancelFormWindow("Registro de Grupos de Suministros", fields);
 }
 
 }  // namespace qarn1

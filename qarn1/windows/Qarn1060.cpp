@@ -12,7 +12,7 @@ Window Qarn1060() {
           .withButton("?CallLookup", "...", {display(PRO.RAZONSOCIAL, "@s60")}),
       entry(GSAP.INDICE, "@n6.2").prompt("Indice :").hint("Indice"),
   };
-  return supplyForm("Registro de Proveedores que Suministran el Grupo", fields)
+  return cancelFormWindow("Registro de Proveedores que Suministran el Grupo", fields)
       .order({"?GSAP:UPG", "?CallLookup", "?GSAP:IDTERCERO", "?GSAP:INDICE", "?OK", "?Cancel", "?Help"});
 }
 

@@ -1,0 +1,66 @@
+#include "tests/support/WindowTest.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kList = "?BROWSE:1";
+
+class PartyRegisters : public WindowTest {
+ protected:
+  PartyRegisters() { driver.set("PRO:CNSPRO", 7).set("PRO:IDTERCERO", "C7").set("PRO:RAZONSOCIAL", "Siete"); }
+};
+
+TEST_F(PartyRegisters, CodesAreTypedOnlyAsWideAsTheirEntries) {
+  driver.open("BrwCLA").press("?Insert:3");
+  EXPECT_EQ(driver.status(), "Registrando Clase de Tercero");
+  driver.type("?CLA:CLASE", "ABC").type("?CLA:DESCRIPCION", "Gran contribuyente").press("?OK");
+  EXPECT_THAT(driver.rows(kList), ElementsAre(Texts{"AB", "Gran contrib"}));
+
+  driver.press("?Close").open("BrwDCT").press("?Insert:3");
+  driver.type("?DCT:CLASE_DCTO", "CC").type("?DCT:DESCRIPCION", "Cédula").press("?OK");
+  EXPECT_THAT(query("SELECT CLASE_DCTO, DESCRIPCION FROM DCT"), ElementsAre(Texts{"C", "Cédula"}));
+}
+
+TEST_F(PartyRegisters, ATextLongerThanItsEntrySurvivesASaveThatDidNotEditIt) {
+  const std::string text = "Una descripción de más de treinta caracteres";
+  const struct {
+    std::string table, link, longColumn, editedColumn;
+  } cases[] = {{"CLA", "CLASE", "DESCRIPCION", "CLASE"},
+               {"FUN", "IDFUNCIONARIO", "APELLIDO", "NOMBRE"},
+               {"SCE", "CNSPRO", "DESCRIPCION", "DIR_TRABAJO"}};
+  for (const auto& [table, link, longColumn, editedColumn] : cases) {
+    sql("INSERT INTO " + table + " (" + link + ", " + longColumn + ") VALUES ('7', '" + text + "')");
+    driver.open("Brw" + table).press("?Change:3").focusOn("?" + table + ":" + longColumn).key("Tab");
+    driver.type("?" + table + ":" + editedColumn, "X").press("?OK").press("?Close");
+    EXPECT_THAT(query("SELECT " + longColumn + ", " + editedColumn + " FROM " + table), ElementsAre(Texts{text, "X"}));
+  }
+}
+
+TEST_F(PartyRegisters, CreditLimitsBelongToTheClientInTheBuffer) {
+  sql("INSERT INTO PCU (IDTERCERO, CUPO, MONTO, ACUM_UTIL) VALUES ('C7', 1, 5000, 1200), ('C8', 5, 9, 0)");
+  driver.open("BrwPCU");
+  EXPECT_EQ(driver.text("?PRO:RAZONSOCIAL"), "Siete");
+  driver.press("?Change:3").type("?PCU:MONTO", "6000").press("?OK");
+  driver.press("?Insert:3").type("?PCU:CUPO", "2").press("?OK");
+  EXPECT_THAT(driver.rows(kList), ElementsAre(Texts{"1", "6,000", "1,200"}, Texts{"2", "0", "0"}));
+
+  driver.press("?Change:3").type("?PCU:IDTERCERO", "C8").press("?OK");
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("1"));
+  EXPECT_THAT(queryColumn("SELECT CUPO FROM PCU WHERE IDTERCERO = 'C8' ORDER BY CUPO"), ElementsAre("2", "5"));
+  EXPECT_EQ(driver.get("PRO:IDTERCERO"), "C7");
+}
+
+TEST_F(PartyRegisters, ANewBranchIsLinkedToTheEmployerInTheBuffer) {
+  sql("INSERT INTO SCE (CNSSCE, CNSPRO, IDTERCERO, IDSUCURSAL) VALUES (1, 8, 'C8', '009')");
+  driver.open("BrwSCE").press("?Insert:3");
+  EXPECT_EQ(driver.text("?SCE:IDTERCERO"), "C7");
+  EXPECT_EQ(driver.text("?PRO:RAZONSOCIAL"), "Siete");
+  driver.type("?SCE:IDSUCURSAL", "001").press("?OK");
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("001"));
+  EXPECT_THAT(query("SELECT CNSSCE, IDTERCERO FROM SCE WHERE CNSPRO = 7"), ElementsAre(Texts{"2", "C7"}));
+}
+
+}  // namespace
+}  // namespace qarn1

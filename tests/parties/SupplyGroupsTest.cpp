@@ -1,0 +1,71 @@
+#include "tests/support/WindowTest.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kList = "?BROWSE:1";
+
+class SupplyGroups : public WindowTest {
+ protected:
+  SupplyGroups() {
+    sql("INSERT INTO FUN (IDFUNCIONARIO, APELLIDO, CATEGORIA) VALUES "
+        "('F1', 'Muñoz', '(Comprador)'), ('F2', 'Rey', '(Vendedor)')");
+    sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES "
+        "(1, 'P1', 'Altamar', 'Proveedor'), (2, 'P2', 'Brisal', 'Proveedor'), (3, 'C1', 'Clínica', 'Cliente')");
+    sql("INSERT INTO GSA (COMPANIA, BODEGA, UPG, DESCRIPCION, COMPRADOR) VALUES ('01', '01', 'AC', 'Activos', 'F1'), "
+        "('01', '01', 'EM', 'Envases', 'F9'), ('01', '02', 'EM', 'Ajeno', ''), ('02', '01', 'ZZ', 'Ajeno', '')");
+    sql("INSERT INTO GSAP (COMPANIA, BODEGA, UPG, IDTERCERO, INDICE) VALUES ('01', '01', 'AC', 'P2', 1), "
+        "('01', '01', 'EM', 'P1', 9.5), ('01', '01', 'EM', 'P9', 2), ('01', '02', 'EM', 'P2', 3)");
+  }
+};
+
+TEST_F(SupplyGroups, TheListsShowNamesAndStayWithinTheirGroupEvenInSelectMode) {
+  driver.open("BrwGSA", Request::Select);
+  EXPECT_THAT(driver.rows(kList), ElementsAre(Texts{"AC", "Activos", "F1", "Muñoz"}, Texts{"EM", "Envases", "F9", ""}));
+  driver.choose(kList, 2).press("?Button7");
+  EXPECT_EQ(driver.text("?GSA:DESCRIPCION"), "Envases");
+  EXPECT_THAT(driver.rows(kList), ElementsAre(Texts{"9.50", "P1", "Altamar"}, Texts{"2.00", "P9", ""}));
+
+  EXPECT_EQ(driver.press("?Close").press("?Button8").top(), "Qarn1:WinDupaBDG");
+  EXPECT_EQ(driver.get("GLO:COPIA"), "GSA");
+  EXPECT_EQ(driver.close().press("?Select:2").response(), Response::Completed);
+  EXPECT_EQ(driver.get("GSA:UPG"), "EM");
+}
+
+TEST_F(SupplyGroups, AnUnknownBuyerIsPickedAmongTheBuyersOrNotSaved) {
+  driver.open("BrwGSA").press("?Insert:3");
+  EXPECT_EQ(driver.title(), "Registrando Grupo de Suministros");
+  EXPECT_EQ(driver.type("?GSA:UPG", "NU").type("?GSA:COMPRADOR", "F2").top(), "Qarn1:FrmGSA");
+  EXPECT_EQ(driver.get("GLO:STRING"), "Comprador");
+
+  EXPECT_THAT(driver.type("?GSA:COMPRADOR", "X").column(kList, 1), ElementsAre("F1"));
+  EXPECT_EQ(driver.press("?Close").focus(), "?GSA:COMPRADOR");
+  EXPECT_EQ(driver.text("?GSA:COMPRADOR"), "X");
+  EXPECT_EQ(driver.press("?OK").top(), "Qarn1:SlcFUNcatg");
+  driver.press("?Select:2");
+  EXPECT_THAT(query("SELECT COMPANIA, BODEGA, COMPRADOR FROM GSA WHERE UPG = 'NU'"),
+              ElementsAre(Texts{"01", "01", "F1"}));
+}
+
+TEST_F(SupplyGroups, EveryLookUpOfASupplierIsLimitedToSuppliers) {
+  driver.open("BrwGSA").press("?Button7").press("?Insert:3");
+  EXPECT_THAT(driver.type("?GSAP:IDTERCERO", "X").column(kList, 1), ElementsAre("P1", "P2"));
+  EXPECT_THAT(driver.press("?Close").press("?CallLookup").column(kList, 1), ElementsAre("P1", "P2"));
+  EXPECT_EQ(driver.doubleClick(kList, 1).text("?PRO:RAZONSOCIAL"), "Altamar");
+  driver.type("?GSAP:INDICE", "87.25").press("?OK");
+  EXPECT_THAT(driver.rows(kList), ElementsAre(Texts{"87.25", "P1", "Altamar"}, Texts{"1.00", "P2", "Brisal"}));
+}
+
+TEST_F(SupplyGroups, ASupplierWithoutAGroupIsNotSaved) {
+  driver.set("GLO:BODEGA", "03").open("BrwGSA").press("?Button7").press("?Insert:3");
+  driver.type("?GSAP:IDTERCERO", "P1").press("?OK");
+  EXPECT_EQ(driver.focus(), "?GSAP:UPG");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_THAT(query("SELECT UPG FROM GSAP WHERE BODEGA = '03'"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qarn1

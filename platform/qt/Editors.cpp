@@ -33,6 +33,7 @@ EntryView::EntryView(const Control& control, Link link) : WidgetView(control, st
 void EntryView::apply(const ControlState& state) {
   ControlView::apply(state);
   typing_ = state.typing;
+  keepsCaret_ = std::exchange(clicked_, false);
   if (state.readOnly != isReadOnly()) {
     setReadOnly(state.readOnly);
     shadeIfReadOnly(*this, state.readOnly);
@@ -55,7 +56,7 @@ void EntryView::apply(const ControlState& state) {
 
 void EntryView::takeFocus() {
   setFocus();
-  if (!std::exchange(clicked_, false)) placeCaret();
+  if (!keepsCaret_) placeCaret();
 }
 
 void EntryView::placeCaret() {

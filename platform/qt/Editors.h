@@ -29,7 +29,8 @@ class EntryView : public WidgetView<QLineEdit> {
 
   bool edited_ = false;
   bool typing_ = false;
-  bool clicked_ = false;  // the focus is coming because of a click, which has placed the caret
+  bool clicked_ = false;
+  bool keepsCaret_ = false;  // this scene answers a click, which has placed the caret
 };
 
 /// An entry with two arrows.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kPadding = 14;
 constexpr int kWidestByPicture = 34;  // characters
+constexpr int kShortestDescription = 25;
 
 }  // namespace
 
@@ -67,9 +68,18 @@ void ListHeader::fit(int room) {
     sizes.push_back(each.needed + static_cast<int>(share * (each.wanted - each.needed)));
     room -= sizes.back();
   }
-  const auto widestText =
+  // Spare room goes to a description, if there is one; otherwise every column gets its part.
+  const auto widest =
       std::ranges::max_element(widths_, {}, [](const Width& each) { return std::pair(each.isText, each.wanted); });
-  sizes[widestText - widths_.begin()] += std::max(room, 0);
+  if (room > 0 && (!widest->isText || widest->wanted < textWidth(fontMetrics(), kShortestDescription))) {
+    const int spare = room;
+    for (int& each : sizes) {
+      const int part = spare * each / wanted;
+      each += part;
+      room -= part;
+    }
+  }
+  sizes[widest - widths_.begin()] += std::max(room, 0);
 
   const QScopedValueRollback guard(fitting_, true);
   for (int column = 0; column < std::ssize(sizes); ++column) resizeSection(column, sizes[column]);

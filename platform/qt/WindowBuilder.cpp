@@ -158,7 +158,7 @@ ControlView* WindowBuilder::makeSheet(const Control& control) {
                       : view->pages(),
                   QSizePolicy::Fixed);
   if (pagesStretch) setHeightPolicy(view->pages(), QSizePolicy::Expanding);
-  if (pagesAreEmpty) view->pages().setMaximumHeight(0);
+  if (pagesAreEmpty) view->pages().hide();
   return view;
 }
 

@@ -9,6 +9,11 @@
 #include "tests/driver/Reading.h"
 
 namespace qarn1 {
+namespace {
+
+constexpr int kMostWindows = 30;
+
+}  // namespace
 
 WindowDriver::Seat::Seat() {
   std::promise<std::shared_ptr<Station>> started;
@@ -21,6 +26,8 @@ WindowDriver::Seat::Seat() {
 }
 
 WindowDriver::Seat::~Seat() {
+  // One by one as far as that goes, because closeAll would also close the windows of another driver.
+  for (int attempt = 0; attempt < kMostWindows && waitForRest() && running_; ++attempt) station()->top()->close();
   if (!running_) return;
   Station::closeAll();
   if (!desktop_->waitUntil([this] { return !running_; })) qFatal("The procedure does not end.");
@@ -64,10 +71,12 @@ void WindowDriver::Seat::start(std::function<void()> work) {
   arrived_.notify_one();
 }
 
+bool WindowDriver::Seat::waitForRest() {
+  return desktop_->waitUntil([this] { return !running_ || (station() && station()->isSettled()); });
+}
+
 void WindowDriver::Seat::settle() {
-  if (!desktop_->waitUntil([this] { return !running_ || (station() && station()->isSettled()); })) {
-    throw DriverError("the procedure does not come to rest");
-  }
+  if (!waitForRest()) throw DriverError("the procedure does not come to rest");
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 

@@ -48,6 +48,7 @@ class WindowDriver::Seat {
 
  private:
   std::function<void()> guarded(std::function<void()> work);
+  bool waitForRest();
   void serve(const std::stop_token& stop);
 
   std::shared_ptr<Desktop> desktop_ = Desktop::shared();

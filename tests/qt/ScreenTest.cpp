@@ -199,9 +199,12 @@ TEST_F(ScreenTest, ATablesListFillsItsRoomAndScrollsOverTheWholeTable) {
   driver.dragThumb("?Browse:1", 0).doubleClick("?Browse:1", 3);
   EXPECT_EQ(driver.text("?ETN:ESTANTE"), "12");
 
-  WindowDriver second;
-  second.open("BrwETN").key("End");
-  EXPECT_EQ(second.highlighted("?Browse:1").front(), "99");
+  {
+    WindowDriver second;
+    second.open("BrwETN").key("End");
+    EXPECT_EQ(second.highlighted("?Browse:1").front(), "99");
+  }
+  EXPECT_EQ(driver.settle().top(), "Qarn1:FrmETN");
 }
 
 }  // namespace

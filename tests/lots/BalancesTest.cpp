@@ -1,0 +1,46 @@
+#include "tests/lots/LotsFixture.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using Balances = LotsFixture;
+
+TEST_P(Balances, OnlyTheSettingOneHidesCostCentresWithoutStock) {
+  insert("SAI", "ARTICULO, ANO, MES, CCOSTO, Q_INICIAL, EXIST",
+         {"'B', '2025', '03', '', 5, -5", "'B', '2025', '03', '01', 0, 0.004", "'B', '2025', '03', '02', 0, -3"});
+  for (const auto& [setting, centres] : {std::pair{"1", Texts{"", "02"}}, {"2", Texts{"", "01", "02"}}}) {
+    setSetting("SAI:Exist_TRC", setting);
+    driver.open("SlcARTSAI");
+    EXPECT_EQ(driver.column("?LIST", 8), centres) << setting;
+    EXPECT_FALSE(driver.isVisible("?Select:2"));
+    EXPECT_EQ(driver.press("?Close").response(), Response::Cancelled);
+  }
+}
+
+TEST_P(Balances, TheBalancesFollowTheItemThatIsThenPicked) {
+  driver.open("SlcARTSAI", Request::Select).choose("?BROWSE:1", 2);
+  EXPECT_THAT(driver.column("?BROWSE:1", 10), ElementsAre("Compuesto", "Unico"));
+  EXPECT_THAT(driver.column("?LIST", 5), ElementsAre("30.00", "40.00"));
+  EXPECT_THAT(driver.choose("?CURRENTTAB", 2).column("?BROWSE:1", 1), ElementsAre("A", "B"));
+  EXPECT_EQ(driver.press("?Select:2").response(), Response::Completed);
+  EXPECT_EQ(driver.get("ART:ARTICULO"), "A");
+}
+
+TEST_P(Balances, AnItemsStockIsItsWholeOneInTheMonthInWhichTheWindowOpened) {
+  insert("SAI", "ARTICULO, ANO, MES, Q_INICIAL, EXIST", {"'A', '2025', '04', 40, 7"});
+  driver.set("PCTO:LOTENROINTERNO", "X#1").open("SlcARTSAIg");
+  setToday("2025-04-01");
+  EXPECT_THAT(driver.choose("?CURRENTTAB", 2).column("?BROWSE:1", 4), ElementsAre("40.00", "0.00"));
+}
+
+TEST_P(Balances, LotControlHidesTheMonthsWithoutStock) {
+  EXPECT_THAT(driver.open("SlcARTSAIL").column("?LIST", 1), ElementsAre("X#1", "X#1", "X#3", "X#5", "X#9"));
+  setSetting("HABILITAR", "2");
+  EXPECT_THAT(driver.close().open("SlcARTSAIL").column("?LIST", 1), ElementsAre("X#1", "X#1", "X#5", "X#9"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Balances, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace qarn1

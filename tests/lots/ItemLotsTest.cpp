@@ -1,0 +1,129 @@
+#include "tests/lots/LotsFixture.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr const char* kList = "?Browse:1";
+
+class ItemLots : public LotsFixture {
+ protected:
+  /// The lot's own field and its quantity in March, for each lot of item A that has a row then.
+  TextRows march() {
+    return query(
+        "SELECT LIV.LOTENROINTERNO, NROLOTE, EXIST FROM LIV JOIN SAIL ON SAIL.LOTENROINTERNO = LIV.LOTENROINTERNO "
+        "WHERE ARTICULO = 'A' AND MES = '03' ORDER BY 1");
+  }
+};
+
+TEST_P(ItemLots, ThePlainListShowsEveryLinkInTheWorkingPeriodWithTheItemsCost) {
+  openOnItem("BrwARTL");
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("X#1", "X#3", "X#5", "X#9"));
+  EXPECT_THAT(driver.column(kList, 5), ElementsAre("10.00", "0.00", "2.50", "1.00"));
+  EXPECT_THAT(driver.column(kList, 6), ElementsAre("110.0000", "100.0000", "100.0000", "100.0000"));
+}
+
+TEST_P(ItemLots, TheLotControlListShowsTodaysStockWithTheLotsCost) {
+  openOnItem("BrwARTLFLA");
+  EXPECT_THAT(driver.column(kList, 3), ElementsAre("X#1", "X#5"));
+  EXPECT_THAT(driver.column(kList, 7), ElementsAre("15.00", "2.50"));
+  EXPECT_THAT(driver.column(kList, 8), ElementsAre("8.0000", "9.0000"));
+  EXPECT_THAT(driver.choose("?CurrentTab", 2).column(kList, 3), ElementsAre("X#5", "X#1"));
+}
+
+TEST_P(ItemLots, TheExpiryOrderStaysAndTheLocatorStillFindsItsLot) {
+  const auto byExpiry = ElementsAre("X#9", "X#5", "X#3", "X#1");
+  EXPECT_THAT(openOnItem("BrwARTL").choose("?CurrentTab", 2).column(kList, 1), byExpiry);
+  EXPECT_EQ(driver.get("GLO:FILTRADO"), "LIV:FECHAVENCMTO");
+  EXPECT_THAT(driver.choose("?CurrentTab", 1).type("?ARTL:LOTENROINTERNO", "X#2").column(kList, 1), byExpiry);
+  EXPECT_EQ(driver.highlighted(kList).front(), "X#3");
+}
+
+TEST_P(ItemLots, TheItemIsTypedOrPickedAndALookUpLeftWithoutAPickChangesNothing) {
+  EXPECT_THAT(driver.open("BrwARTLLIV").rows(kList), IsEmpty());
+  EXPECT_THAT(driver.type("?GLO:ARTICULO", "A").column(kList, 2), ElementsAre("X#1", "X#5"));
+  driver.press("?CallLookup").key("End").close();
+  EXPECT_EQ(driver.text("?ART:DESCRIPCION"), "Zinc");
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("A", "A"));
+
+  driver.type("?GLO:ARTICULO", "AZ").press("?Select:2");
+  EXPECT_EQ(driver.text("?GLO:ARTICULO"), "B");
+  EXPECT_THAT(driver.column(kList, 6), ElementsAre("99.00"));
+  EXPECT_THAT(driver.type("?GLO:ARTICULO", "").rows(kList), IsEmpty());
+}
+
+TEST_P(ItemLots, HoweverTheFormOpensItHasTheHighlightedLinksItemAndStock) {
+  driver.set("GLO:ARTICULO", "B");
+  openOnItem("BrwARTLLIV");
+  const std::function<void()> ways[] = {
+      [&] { driver.press("?Change:3"); },
+      [&] { driver.key("Enter"); },
+      [&] { driver.doubleClick(kList, 1); },
+      [&] { driver.rightClick(kList, 1).chooseMenuItem("Cambiar"); },
+  };
+  for (const auto& openForm : ways) {
+    driver.set("LotStockBeforeChange", 500);
+    openForm();
+    EXPECT_EQ(driver.text("?LOC:EXIST"), "15.00");
+    driver.type("?SAIL:EXIST", "16").press("?OK");
+    EXPECT_EQ(driver.message(), "La Existencia a Cambiar es Mayor que Existencia del Lote 15");
+    driver.answer().press("?Cancel");
+  }
+}
+
+TEST_P(ItemLots, AFailedCheckOrWriteSavesNothingAndLeavesTheFormForAnotherTry) {
+  const TextRows before = march();
+  openOnItem("BrwARTLLIV").press("?Change:3").type("?LIV:NROLOTE", "N").type("?SAIL:EXIST", "-1").press("?OK");
+  EXPECT_EQ(driver.messageBox()->caption, "Existencia en Lotes");
+  EXPECT_EQ(driver.answer().focus(), "?OK");
+
+  sql("CREATE UNIQUE INDEX ONE_OF_EACH ON LIV (FECHAVENCMTO)");
+  EXPECT_THAT(driver.type("?SAIL:EXIST", "3").press("?OK").message(), StartsWith("Error al Insertar LIV 3  "));
+  sql("DROP INDEX ONE_OF_EACH");  // no lock is held while the user reads
+  EXPECT_EQ(march(), before);
+  EXPECT_EQ(driver.answer().text("?LIV:LOTENROINTERNO"), "X#1");
+
+  driver.press("?OK");
+  EXPECT_EQ(march(), (TextRows{{"X#1", "N", "3"}, {"X#2", "N", "2"}, {"X#3", "", "-5"}}));
+  EXPECT_THAT(driver.column(kList, 6), ElementsAre("13.00", "2.00", "2.50"));
+}
+
+TEST_P(ItemLots, TheSecondOfTwoUsersIsRefused) {
+  WindowDriver other;
+  for (WindowDriver* user : {&driver, &other}) user->open("BrwARTLLIV").type("?GLO:ARTICULO", "A").press("?Change:3");
+  driver.type("?SAIL:EXIST", "3").press("?OK");
+  EXPECT_THAT(other.type("?SAIL:EXIST", "1").press("?OK").message(), StartsWith("El saldo del lote cambió"));
+  other.answer();
+  EXPECT_EQ(march(), (TextRows{{"X#1", "", "3"}, {"X#2", "", "2"}, {"X#3", "", "-5"}}));
+}
+
+TEST_P(ItemLots, WithoutANewQuantityOnlyTheLotIsSaved) {
+  sql("DELETE FROM SAI");
+  for (const auto& [quantity, editable] : {std::pair{"2.5", true}, {"-4", false}}) {
+    sql(std::string("UPDATE SAIL SET EXIST = ") + quantity + " WHERE CNSSAIL = 2");
+    openOnItem("BrwARTLLIV").press("?Change:3");
+    EXPECT_EQ(driver.isEnabled("?SAIL:EXIST"), editable);
+    EXPECT_EQ(driver.isEnabled("?SAIL:EXIST:PROMPT"), editable);
+    driver.type("?LIV:NROLOTE", quantity).press("?OK").close();
+    EXPECT_EQ(march(), (TextRows{{"X#1", quantity, quantity}, {"X#3", "", "-5"}}));
+  }
+}
+
+TEST_P(ItemLots, SecurityKeepsTheQuantityFromBeingChanged) {
+  setTableSwitches("LIV", {.applies = true});
+  setFieldSetting("", "LIV", "?SAIL:EXIST", {.disabled = true});
+  EXPECT_FALSE(openOnItem("BrwARTLLIV").press("?Change:3").isEnabled("?SAIL:EXIST"));
+
+  setTableSwitches("LIV", {});
+  setRights(Rights{});
+  driver.close().close();
+  EXPECT_TRUE(openOnItem("BrwARTLLIV").press("?Change:3").isReadOnly("?SAIL:EXIST"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ItemLots, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace qarn1

@@ -13,8 +13,8 @@ Control buttonsOfList(const std::string& suffix) {
 /// The routes, with their lines and each line's transaction types.
 Window Qarn1008() {
   const Control routes = browseList("?Browse:1", routeColumns(PORC.PROCESO)).size(0, 7);
-  const Control lines = browseList("?List", routeLineColumns({column("Ruta", PORE.PROCESO, "@s20")})).size(90, 7);
-  const Control types = browseList("?List:2", lineTransactionColumns()).size(50, 7);
+  const Control lines = browseList("?List", routeLineColumns({column("Ruta", PORE.PROCESO, "@s20")})).size(102, 7);
+  const Control types = browseList("?List:2", lineTransactionColumns()).size(46, 7);
   const Controls controls = {
       pane("?CurrentTab", "?TAB1", "Por Ruta", {routes, updateButtons()}),
       line({

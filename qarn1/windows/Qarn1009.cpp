@@ -5,23 +5,28 @@ namespace qarn1 {
 namespace {
 
 /// Each level's entry and button, with the description below them.
-void addLevels(Controls& controls, StructureLevels& levels, std::initializer_list<const Field*> codes) {
+Control levelStack(StructureLevels& levels, std::initializer_list<const Field*> codes) {
+  Controls controls;
   for (const Field* code : codes) {
     StructureLevel& level = levels.of(*code);
     controls.push_back(entry(level.code, level.picture).prompt(level.prompt).withButton(level.button));
-    controls.push_back(display(level.description, "@s35"));
+    controls.push_back(display(level.description, "@s35").prompt(" "));  // the prompt lines it up with the entry
   }
+  return stack(std::move(controls));
 }
 
 }  // namespace
 
 /// The form of a route line.
 Window Qarn1009(StructureLevels& levels) {
-  Controls left = {entry(PORE.PRIORIDAD, "@s4").prompt("Prioridad :").hint("Prioridad")};
-  addLevels(left, levels, {&PORE.CCOSTO, &PORE.AREA, &PORE.SECCION, &PORE.GRUPO, &PORE.PROYECTO});
-  Controls right;
-  addLevels(right, levels, {&PORE.UBICACION, &PORE.DPTO, &PORE.SUCURSAL, &PORE.SUBGRUPO});
-  const Controls fields = {display(PORC.DESCRIPCION, "@s50"), line({stack(left), stack(right)})};
+  const Controls fields = {
+      display(PORC.DESCRIPCION, "@s50"),
+      entry(PORE.PRIORIDAD, "@s4").prompt("Prioridad :").hint("Prioridad"),
+      line({
+          levelStack(levels, {&PORE.CCOSTO, &PORE.AREA, &PORE.SECCION, &PORE.GRUPO, &PORE.PROYECTO}),
+          levelStack(levels, {&PORE.UBICACION, &PORE.DPTO, &PORE.SUCURSAL, &PORE.SUBGRUPO}),
+      }),
+  };
   return cancelFormWindow("Registro de Rutas de Distribucion por Estructura", fields)
       .order({"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?Button13",      "?PORE:UBICACION", "?Button7",
               "?Button4",        "?Button8",     "?PORE:AREA",     "?Button15",       "?PORE:DPTO",

@@ -23,8 +23,8 @@ Window Qarn1019() {
       closeButtons({selectButton(), insertButton("?Insert"), changeButton("?Change"), deleteButton("?Delete")}),
   };
   const Control below = line({
-      pane("?SHEET2", "?TAB2", "Estrucutura", {browseList("?List", lines).size(80, 7)}),  // the spelling is kept
-      pane("?SHEET3", "?TAB3", "Transacciones", {browseList("?List:2", types).size(70, 7)}),
+      pane("?SHEET2", "?TAB2", "Estrucutura", {browseList("?List", lines).size(88, 7)}),  // the spelling is kept
+      pane("?SHEET3", "?TAB3", "Transacciones", {browseList("?List:2", types).size(60, 7)}),
   });
   return window("Rutas de Distribucion por Articulo", {pane("?CurrentTab", "?TAB1", "Por Proceso", page), below})
       .order({"?Browse:1", "?Select:2", "?Close", "?Help", "?Insert", "?Change", "?Delete", "?List"});

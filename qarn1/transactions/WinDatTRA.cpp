@@ -1,5 +1,7 @@
 #include "qarn1/frame/Frame.h"
 #include "qarn1/transactions/Windows.h"
+#include "qarn1/variables/BrwVGSDTRA.h"
+#include "suite/business/CREARVGSD.h"
 
 namespace qarn1 {
 
@@ -12,6 +14,10 @@ void WinDatTRA() {
     if (TRA.IND_REF.number() != 1) window["?Button4"].disable();
   });
   window.opens("?Button4", BrwTRR);
+  window.onAccepted("?Button7", [&] {
+    if (CREARVGSD("Transacciones", TRA.TRANS.text()) == 0) window.refuse();
+  });
+  window.opens("?Button7", BrwVGSDTRA);
   window.Run();
 }
 

@@ -16,15 +16,19 @@ int CREARVGSD(std::string_view kindWord, std::string_view ownerKey) {
     return 0;
   }
   try {
-    const auto defined = connection().query("SELECT COUNT(*) FROM VGS WHERE USO = ?", {kind})[0][0].integer();
+    // The lists know a kind by its word in any case.
+    const std::string capitals = upper(kind);
+    const auto defined =
+        connection().query("SELECT COUNT(*) FROM VGS WHERE UPPER(RTRIM(USO)) = ?", {capitals})[0][0].integer();
     if (defined == 0) {
       message("No hay variables definidas para " + kind + ".", "Variables");
       return 0;
     }
     connection().execute(
-        "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) SELECT USO, ?, IDVARIABLE FROM VGS WHERE USO = ? "
-        "ON CONFLICT DO NOTHING",
-        {owner, kind});
+        "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) SELECT ?, ?, IDVARIABLE FROM VGS "
+        "WHERE UPPER(RTRIM(USO)) = ? AND IDVARIABLE NOT IN "
+        "(SELECT IDVARIABLE FROM VGSD WHERE IDENTIFICADOR = ? AND UPPER(RTRIM(VGSD.USO)) = ?) ON CONFLICT DO NOTHING",
+        {kind, owner, capitals, owner, capitals});
     return static_cast<int>(defined);
   } catch (const DatabaseError& error) {
     reportError(error.what());

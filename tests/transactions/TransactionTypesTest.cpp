@@ -108,5 +108,16 @@ TEST_F(TransactionTypesTest, ReferencesAreOfferedOnlyToATypeThatHandlesThem) {
   EXPECT_FALSE(driver.press("?Close").press("?Close").press("?Button9").isEnabled("?Button4"));
 }
 
+TEST_F(TransactionTypesTest, VariablesOpenOnlyWhenSomeAreDefined) {
+  addType("EN", "Entrada", "01");
+  driver.open("BrwTRA").press("?Button9").press("?Button7").answer();
+  EXPECT_EQ(driver.top(), "Qarn1:WinDatTRA");
+
+  sql("INSERT INTO VGS VALUES ('COPIAS', 'Transacciones', 'Copias', 'Numerica')");
+  driver.press("?Button7");
+  EXPECT_EQ(driver.top(), "Qarn1:BrwVGSDTRA");
+  EXPECT_EQ(driver.rows("?Browse:1").size(), 1);
+}
+
 }  // namespace
 }  // namespace qarn1

@@ -14,10 +14,10 @@ ItemOrders descriptionFirst() {
 
 Window balancesWindow(std::string title, Controls tabs, Columns itemColumns, std::string balancesTitle,
                       Columns balanceColumns) {
-  tabs.push_back(browseList("?BROWSE:1", std::move(itemColumns)).size(0, 8));
+  tabs.push_back(browseList("?BROWSE:1", std::move(itemColumns)).size(0, 10));
   const Control balances =
       tab("?TAB3", std::move(balancesTitle),
-          {display(GLO.BODEGA, "@s2").prompt("Bodega :"), browseList("?LIST", std::move(balanceColumns)).size(0, 6)});
+          {display(GLO.BODEGA, "@s2").prompt("Bodega :"), browseList("?LIST", std::move(balanceColumns)).size(0, 8)});
   return window(std::move(title),
                 {sheet("?CURRENTTAB", std::move(tabs)), sheet("?SHEET2", {balances}), closeButtons({selectButton()})});
 }

@@ -10,20 +10,24 @@
 namespace qarn1 {
 namespace {
 
-/// Reads the latest row, up to a month, of one item and one set of dimensions in a table of balances.
+/// Reads the latest row, up to a month, of one item or lot in a table of balances.
 class LatestBalance {
  public:
-  /// `dimensions` are the table's columns that tell one item's rows of a month apart.
-  LatestBalance(Table& table, std::initializer_list<std::string_view> dimensions)
+  /// `subject` is the column that stands before the year in the key by item. `others` must be equal too.
+  ///
+  /// The subject is asked for as a range, so that only that key gives the order. With "=", PostgreSQL without fresh
+  /// statistics takes the key by month just as well, and walks through the whole warehouse for a row that is missing.
+  LatestBalance(Table& table, std::string_view subject, std::initializer_list<std::string_view> others)
       : table_(table),
         fields_(fieldsOf(table.fields())),
-        statement_(fmt::format("SELECT {} FROM {} WHERE COMPANIA = ? AND BODEGA = ? AND ARTICULO = ? AND "
-                               "(ANO, MES) <= (?, ?) AND {} = ? ORDER BY ANO DESC, MES DESC LIMIT 1",
-                               columnList(fields_), table.sqlName(), fmt::join(dimensions, " = ? AND "))) {}
+        statement_(fmt::format("SELECT {0} FROM {1} WHERE COMPANIA = ? AND BODEGA = ? AND (ANO, MES) <= (?, ?) AND "
+                               "{2} BETWEEN ? AND ? AND {3} = ? ORDER BY {2} DESC, ANO DESC, MES DESC LIMIT 1",
+                               columnList(fields_), table.sqlName(), subject, fmt::join(others, " = ? AND "))) {}
 
-  /// `question` is the company, warehouse, item, year and month. Without such a row the buffer is cleared.
-  Level read(Row question, const Row& dimensions) {
-    question.insert(question.end(), dimensions.begin(), dimensions.end());
+  /// `question` is the company, warehouse, year and month. Without such a row the buffer is cleared.
+  Level read(Row question, const Value& subject, const Row& others) {
+    question.insert(question.end(), 2, subject);
+    question.insert(question.end(), others.begin(), others.end());
     std::vector<Cell> cells;
     for (const Value& value : question) cells.push_back(Cell::of(value));
 
@@ -48,30 +52,31 @@ class LatestBalance {
   PreparedSql statement_;
 };
 
-void readItemBalance(const Row& question, const StockDimensions& asked) {
+void readItemBalance(const Row& question, const Value& item, const StockDimensions& asked) {
   thread_local LatestBalance balance(
-      SAI, {"SUC_CIA", "AREA", "UBICACION", "DPTO", "CCOSTO", "GRUPO", "SUBGRUPO", "LOTENROINTERNO"});
+      SAI, "ARTICULO", {"SUC_CIA", "AREA", "UBICACION", "DPTO", "CCOSTO", "GRUPO", "SUBGRUPO", "LOTENROINTERNO"});
   const Row dimensions{asked.SUCURSAL, asked.AREA,  asked.UBICACION, asked.DPTO,
                        asked.CCOSTO,   asked.GRUPO, asked.SUBGRUPO,  ""};
-  if (balance.read(question, dimensions) == Level::Notify && !asked.CCOSTO.isBlank()) {
-    balance.read(question, Row(dimensions.size()));
+  if (balance.read(question, item, dimensions) == Level::Notify && !asked.CCOSTO.isBlank()) {
+    balance.read(question, item, Row(dimensions.size()));
   }
 }
 
-void readLotBalance(const Row& question, const Value& lot) {
-  thread_local LatestBalance balance(SAIL, {"LOTENROINTERNO"});
+void readLotBalance(const Row& question, const Value& item, const Value& lot) {
+  thread_local LatestBalance balance(SAIL, "LOTENROINTERNO", {"ARTICULO"});
   if (lot.isBlank()) return balance.clear();
-  balance.read(question, {lot});
+  balance.read(question, lot, {item});
 }
 
 }  // namespace
 
 double VEREXIST(const Value& warehouse, const Value& item, const Value& year, const Value& month,
                 const StockDimensions& dimensions, int /*flag1*/, int /*flag2*/, int /*flag3*/, int /*flag4*/) {
-  const Row question{GLO.CIAUSR, storable(warehouse.text()), storable(item.text()),
-                     fmt::format("{:04}", year.integer()), fmt::format("{:02}", month.integer())};
-  readItemBalance(question, dimensions);
-  readLotBalance(question, dimensions.LOTENROINTERNO);
+  const Row question{GLO.CIAUSR, storable(warehouse.text()), fmt::format("{:04}", year.integer()),
+                     fmt::format("{:02}", month.integer())};
+  const Value code = storable(item.text());
+  readItemBalance(question, code, dimensions);
+  readLotBalance(question, code, dimensions.LOTENROINTERNO);
   return dimensions.LOTENROINTERNO.isBlank() ? stockOf(SAI) : stockOf(SAIL);
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "platform/classes/Attempt.h"
+#include "platform/database/Driver.h"
 
 namespace qarn1 {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// How long others may have to wait. Much shorter groups spend their time writing the same index pages again.
-constexpr auto kGroupTime = std::chrono::milliseconds(300);
+constexpr auto kGroupTime = std::chrono::milliseconds(500);
 /// SQLite keeps no queue for its lock: another program only gets it by finding it free.
 constexpr auto kPause = std::chrono::milliseconds(4);
 
@@ -18,22 +19,25 @@ constexpr auto kPause = std::chrono::milliseconds(4);
 
 Level BulkInsert::add() {
   if (group_ && Clock::now() >= groupEnd_) {
-    if (const Level committed = finish(); committed != Level::Benign) return committed;
+    if (const Level committed = commit(true); committed != Level::Benign) return committed;
     std::this_thread::sleep_for(kPause);
   }
   if (!group_) {
-    const Level begun = attempt([this] { group_.emplace(); });
-    if (begun != Level::Benign) return begun;
+    if (const Level begun = attempt([this] { group_.emplace(); }); begun != Level::Benign) return begun;
     groupEnd_ = Clock::now() + kGroupTime;
   }
   return file_.queueInsert();
 }
 
-Level BulkInsert::finish() {
-  if (!group_) return Level::Benign;
+Level BulkInsert::finish() { return group_ ? commit(false) : Level::Benign; }
+
+Level BulkInsert::commit(bool moreToCome) {
   const Level flushed = file_.flushInserts();
   const TableError refusal = lastError();
-  const Level committed = attempt([this] { group_->commit(); });
+  const Level committed = attempt([&] {
+    if (moreToCome) connection().driver().expectMoreCommits();
+    group_->commit();
+  });
   group_.reset();
   if (flushed == Level::Benign) return committed;
   ErrorStatusClass::ofThisThread().setError(refusal);

@@ -20,6 +20,8 @@ class BulkInsert {
   Level finish();
 
  private:
+  Level commit(bool moreToCome);
+
   FileManager& file_;
   std::optional<Transaction> group_;
   std::chrono::steady_clock::time_point groupEnd_;

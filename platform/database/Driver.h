@@ -51,6 +51,8 @@ class Driver {
   /// False also when the database has given the transaction up by itself.
   virtual bool inTransaction() const = 0;
   virtual bool isLost() const = 0;
+  /// The open transaction is one of a long batch, and the next will write many of the same pages again.
+  virtual void expectMoreCommits() {}
 
   /// Sets up what a database needs besides its tables. Never called on one that is not ours.
   virtual void adopt() = 0;

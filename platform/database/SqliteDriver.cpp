@@ -32,6 +32,10 @@ constexpr Dialect sqliteDialect{
 
 constexpr auto retryPause = 1ms;
 
+/// How long the write-ahead log grows before a commit moves it into the file.
+constexpr int usualLogPages = 1'000;
+constexpr int batchLogPages = 100'000;
+
 /// How many threads of this process are waiting for a lock.
 std::atomic<int> waitingThreads;
 
@@ -184,6 +188,7 @@ class SqliteDriver final : public Driver {
     // SQLite keeps no queue for its lock: without this pause a batch that commits and begins again at once would
     // keep the other windows out to its end.
     if (waitingThreads > 0) std::this_thread::sleep_for(5 * retryPause);
+    sqlite3_wal_autocheckpoint(database_.get(), usualLogPages);
     control("BEGIN IMMEDIATE");
   }
 
@@ -193,6 +198,9 @@ class SqliteDriver final : public Driver {
 
   bool inTransaction() const override { return !sqlite3_get_autocommit(database_.get()); }
   bool isLost() const override { return false; }
+
+  // Pages that wait in the log are moved into the file once, however often they were written.
+  void expectMoreCommits() override { sqlite3_wal_autocheckpoint(database_.get(), batchLogPages); }
 
   void adopt() override {
     // Changing the journal does not always consult the busy handler.
@@ -236,8 +244,13 @@ class SqliteDriver final : public Driver {
 }  // namespace
 
 std::unique_ptr<Driver> openSqlite(const std::string& path, std::chrono::milliseconds lockWait) {
-  // Counting its memory costs SQLite a process-wide lock at every allocation.
-  [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  [[maybe_unused]] static const bool configured = [] {
+    // Counting its memory costs SQLite a process-wide lock at every allocation.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    // An insert of many rows saves each page that it touches, in case it fails: in memory, up to this size.
+    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 4 << 20);
+    return true;
+  }();
   return std::make_unique<SqliteDriver>(path, lockWait);
 }
 

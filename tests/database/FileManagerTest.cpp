@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "platform/classes/BulkInsert.h"
 #include "platform/values/Calendar.h"
 #include "tests/database/Shop.h"
 
@@ -183,6 +186,25 @@ TEST_P(FileManagerTest, QueuedRowsSkipTakenKeysAndStopAtAnyOtherRefusal) {
   EXPECT_EQ(Access(ORD).flushInserts(), Level::Benign);
   transaction.commit();
   EXPECT_EQ(rowsOf("SELECT COUNT(*), MAX(NUMBER) FROM ORD"), "449,449");
+}
+
+TEST_P(FileManagerTest, ABulkInsertCommitsAsItGoesAndGivesOtherWritersTheirTurn) {
+  BulkInsert orders(ORD);
+  int count = 0;
+  const auto addNext = [&] {
+    ORD.restore({++count});
+    return orders.add();
+  };
+  ASSERT_EQ(addNext(), Level::Benign);
+  auto other = asAnotherUser([] {
+    return failureOf([] {
+      while (connection().execute("UPDATE ORD SET STATE = 'X' WHERE NUMBER = 1") == 0) std::this_thread::yield();
+    });
+  });
+  while (other.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) EXPECT_EQ(addNext(), Level::Benign);
+  EXPECT_EQ(other.get(), Failure::None);
+  EXPECT_EQ(orders.finish(), Level::Benign);
+  EXPECT_EQ(rowsOf("SELECT COUNT(*) FROM ORD"), std::to_string(count));
 }
 
 TEST_P(FileManagerTest, LockedRowsKeepAnotherWriterOutButNotForEver) {

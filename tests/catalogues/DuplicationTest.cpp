@@ -1,0 +1,155 @@
+#include "platform/database/Database.h"
+#include "tests/support/WindowTest.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const Texts kTables = {"ART", "RLP", "DES", "RDC", "UEP", "GSI", "GSA", "GSAP", "CAI", "VSS", "UNI", "ETN"};
+
+class DuplicationTest : public WindowTestOnEachDatabase {
+ protected:
+  /// The source has one row of every table, and so has another company.
+  void SetUp() override {
+    sql("INSERT INTO BDG (COMPANIA, BODEGA) VALUES ('01', '02'), ('02', '03')");
+    sql("INSERT INTO VSS (BODEGA) VALUES ('01')");
+    sql("INSERT INTO LIP (CNSLIP, LISTA_PRECIOS, IDENTIFICADOR) VALUES (7, 'D''OR', 'Bodega'), (8, 'GENERAL', '')");
+    sql("INSERT INTO RLP (CNSRLP, CNSLIP, LISTA_PRECIOS, IDENTIFICADOR, CODIGO_IDENTIFICADOR) VALUES "
+        "(1, 7, 'D''OR', 'Bodega', '01'), (2, 7, 'D''OR', 'Bodega', '09'), (3, 8, 'GENERAL', 'Bodega', '01')");
+    for (const std::string& table : kTables) {
+      if (table == "RLP" || table == "VSS") continue;
+      sql("INSERT INTO " + table + " (COMPANIA, BODEGA) VALUES ('01', '01'), ('02', '01')");
+    }
+  }
+
+  void duplicate(std::string_view word) {
+    driver.set("GLO:COPIA", word).open("WinDupaBDG").type("?GLO:BODEGA_C", "02").press("?Button1");
+  }
+
+  /// The table's name for each row that the target has. The target is emptied.
+  Texts takeCopies() {
+    Texts copies;
+    for (const std::string& table : kTables) {
+      copies.insert(copies.end(), connection().execute("DELETE FROM " + table + " WHERE BODEGA = '02'"), table);
+    }
+    return copies;
+  }
+
+  void addItems(int count) {
+    sql("WITH RECURSIVE N (I) AS (SELECT 1000 UNION ALL SELECT I + 1 FROM N WHERE I < 999 + " + std::to_string(count) +
+        ") INSERT INTO ART (CNSART, COMPANIA, BODEGA, ARTICULO) SELECT I, '01', '01', 'A' || I FROM N");
+  }
+};
+
+TEST_P(DuplicationTest, EachWordCopiesItsTablesOnceHoweverOftenItRuns) {
+  const std::pair<const char*, Texts> cases[] = {
+      {"ART", {"ART", "RLP", "DES", "RDC", "UEP", "GSI", "GSA", "GSAP"}},
+      {"GSA", {"GSA", "GSAP"}},
+      {"LIP", {"RLP"}},
+      {"UEP", {"UEP"}},
+      {"DES", {"DES"}},
+      {"CAI", {"CAI"}},
+      {"gsi ", {"GSI"}},
+      {"VSS", {"VSS"}},
+      {"TRA", {}},
+      {"UNI", {}},
+  };
+  sql("INSERT INTO TRA (COMPANIA, TRANS) VALUES ('01', 'EC')");
+  for (const auto& [word, copied] : cases) {
+    SCOPED_TRACE(word);
+    duplicate(word);
+    duplicate(word);
+    EXPECT_EQ(driver.message(), "");
+    EXPECT_EQ(takeCopies(), copied);
+  }
+}
+
+TEST_P(DuplicationTest, AnEmptyTableEndsTheStepsThatHangOnIt) {
+  for (const std::string table : {"ART", "GSA"}) {
+    sql("DELETE FROM " + table + " WHERE COMPANIA = '01'");
+    duplicate(table);
+    EXPECT_THAT(takeCopies(), IsEmpty()) << table;
+  }
+}
+
+TEST_P(DuplicationTest, CopiesKeepEveryValueAndTheTargetKeepsItsOwnRows) {
+  addItems(250);
+  sql("UPDATE ART SET DESCRIPCION = 'Año d''oro', PESO_NETO = 0.125, F_ULTTRANS = '2025-02-28'");
+  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO, DESCRIPCION) VALUES ('01', '02', 'A1100', 'Propio')");
+  driver.set("ART:ARTICULO", "EN MANO");
+  duplicate("ART");
+
+  const auto itemsOf = [&](const std::string& warehouse) {
+    TextRows rows = query("SELECT * FROM ART WHERE COMPANIA = '01' AND ARTICULO <> 'A1100' AND BODEGA = '" + warehouse +
+                          "' ORDER BY ARTICULO");
+    for (Texts& row : rows) row.erase(row.begin() + 2);  // the warehouse
+    return rows;
+  };
+  EXPECT_EQ(itemsOf("02"), itemsOf("01"));
+  EXPECT_EQ(queryValue("SELECT DESCRIPCION FROM ART WHERE BODEGA = '02' AND ARTICULO = 'A1100'"), "Propio");
+  EXPECT_EQ(driver.get("ART:ARTICULO"), "EN MANO");
+  EXPECT_EQ(driver.get("GLO:TREG"), "100");
+}
+
+TEST_P(DuplicationTest, ARefusedRowIsToldOnceAndEndsTheCopyWhichASecondRunCompletes) {
+  addItems(250);
+  const bool sqlite = GetParam() == Backend::Sqlite;
+  sql(sqlite ? "CREATE TRIGGER VETO BEFORE INSERT ON ART WHEN NEW.CNSART >= 1150 BEGIN SELECT RAISE(ABORT, 'veto'); END"
+             : "ALTER TABLE ART ADD CONSTRAINT VETO CHECK (BODEGA <> '02' OR CNSART < 1150)");
+  duplicate("ART");
+  EXPECT_THAT(driver.message(), testing::AllOf(testing::StartsWith("6 "), HasSubstr("veto")));
+  // While the message waits, what was copied is there for everyone and nothing is locked.
+  EXPECT_NE(queryValue("SELECT COUNT(*) FROM ART WHERE BODEGA = '02'"), "0");
+  sql(sqlite ? "DROP TRIGGER VETO" : "ALTER TABLE ART DROP CONSTRAINT VETO");
+  driver.answer();
+  EXPECT_THAT(driver.windows(), IsEmpty());
+  EXPECT_EQ(queryValue("SELECT COUNT(*) FROM DES WHERE BODEGA = '02'"), "0");
+
+  duplicate("ART");
+  EXPECT_EQ(queryValue("SELECT COUNT(*) FROM ART WHERE BODEGA = '02'"), "251");
+}
+
+TEST_P(DuplicationTest, AFailedCountOnlyEndsItsOwnStep) {
+  sql("ALTER TABLE DES RENAME TO GONE");
+  duplicate("ART");
+  EXPECT_THAT(driver.message(), testing::StartsWith("6 "));
+  sql("ALTER TABLE GONE RENAME TO DES");
+  driver.answer();
+  EXPECT_THAT(takeCopies(), ElementsAre("ART", "RLP", "RDC", "UEP", "GSI", "GSA", "GSAP"));
+}
+
+TEST_P(DuplicationTest, AnUnfitTargetOrSourceCopiesNothing) {
+  driver.set("GLO:COPIA", "ART").open("WinDupaBDG");
+  for (const auto& [target, refusal] : {std::pair{"", "Seleccione Bodega a Duplicar"},
+                                        {"01", "No Puede Duplicar a la Misma Bodega"},
+                                        {"03", "Bodega Seleccionada No existe "}}) {
+    driver.set("GLO:BODEGA_C", target).press("?Button1");
+    EXPECT_EQ(driver.message(), refusal);
+    EXPECT_EQ(driver.answer().focus(), "?GLO:BODEGA_C");
+  }
+  driver.set("BDG:COMPANIA", "02").type("?GLO:BODEGA_C", "").type("?GLO:BODEGA_C", "03");
+  EXPECT_EQ(driver.top(), "Qarn1:SlcBDG");
+
+  driver.choose("?BROWSE:1", 2).press("?Select:2").set("GLO:BODEGA", "").press("?Button1");
+  EXPECT_EQ(driver.message(), "Bodega Origen En Blanco seleccione");
+  EXPECT_THAT(driver.answer().windows(), IsEmpty());
+  EXPECT_THAT(takeCopies(), IsEmpty());
+}
+
+TEST_P(DuplicationTest, TheListsOfferTheirOwnDataSetButCopyingNeedsTheAddRight) {
+  setRights(Rights{.change = true, .remove = true});
+  for (const std::string word : {"CAI", "DES", "GSI", "UEP"}) {
+    driver.open("Brw" + word).press("?Button7");
+    EXPECT_EQ(driver.text("?GLO:COPIA"), word);
+    EXPECT_FALSE(driver.isEnabled("?Button1"));
+    driver.press("?Close").press("?Close");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DuplicationTest, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace qarn1

@@ -6,7 +6,8 @@ namespace qarn1 {
 Window Qarn1026() {
   const Controls page = {
       tab("?TAB1", "Por Articulo", {locator(RDC.DESCRIP, "@n2").prompt("Item :").hint("Item de Descripciòn")}),
-      browseList("?BROWSE:1", {column("Item", RDC.DESCRIP, "@n2"), column("Descripción", RDC.DESCRIPCION, "@s60")}),
+      browseList("?BROWSE:1", {column("Item", RDC.DESCRIP, "@n2"), column("Descripción", RDC.DESCRIPCION, "@s60")})
+          .size(70),
       updateButtons(),
   };
   return window("Descripciones Por Articulo", {sheet("?CURRENTTAB", page), closeButtons()})

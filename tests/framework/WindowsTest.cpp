@@ -1,0 +1,143 @@
+#include "platform/values/Calendar.h"
+#include "suite/framework/DatePicker.h"
+#include "suite/framework/Security.h"
+#include "suite/pickers/Pickers.h"
+#include "tests/support/WindowTest.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SecurityDialog : public WindowTest {
+ protected:
+  SecurityDialog() { driver.open("BrwETN").key("Ins").key("Alt+F12").answer(Answer::Yes); }
+};
+
+TEST_F(SecurityDialog, StoresTheSettingsOfSeveralGroupsFromTheKeyboard) {
+  ASSERT_EQ(driver.top(), "KPW81:KPW045");
+  EXPECT_FALSE(driver.isEnabled("?EJECUTAR")) << "administrators could shut themselves out";
+  driver.key("Alt+T").key("End").keys("\n\n");                // their help button is hidden
+  driver.key("Alt+P").key("End").key("Alt+L").key("Alt+R");   // everybody's description is required,
+  driver.key("Alt+X").keys("Nombre:\t");                      // under another prompt
+  driver.key("Alt+G").key("Down").key("Alt+D").key("Alt+E");  // those who only look may not open the form
+  driver.key("Alt+G").key("Down").key("Alt+B").key("Enter");  // operators may not delete
+
+  ASSERT_EQ(driver.top(), "Qarn1:FrmETN");
+  EXPECT_EQ(groupRights("CONS", "Qarn1:FrmETN"), std::nullopt);
+  EXPECT_EQ(groupRights("OPER", "Qarn1:FrmETN"), (Rights{.add = true, .change = true}));
+  EXPECT_THAT(queryColumn("SELECT GRUPO FROM KPWDGR WHERE PROCESO = 'Qarn1:FrmETN' ORDER BY 1"),
+              ElementsAre("CONS", "OPER"));
+  EXPECT_EQ(LEERSCC("QARN", "Qarn1:FrmETN", "?Help", "OPER"), "0 ");
+
+  driver.key("Esc").key("Ins");
+  EXPECT_FALSE(driver.isVisible("?Help"));
+  EXPECT_EQ(driver.text("?ETN:DESCRIPCION:PROMPT"), "Nombre:");
+  driver.keys("A1\n");
+  EXPECT_EQ(driver.focus(), "?ETN:DESCRIPCION");
+
+  driver.key("Alt+F12").answer(Answer::Yes).key("Alt+P");
+  EXPECT_THAT(driver.rows("?CAMPOS").back(), ElementsAre("?ETN:DESCRIPCION", "Nombre:", "Requerido"));
+}
+
+TEST_F(SecurityDialog, KeepsFieldSettingsByGroupWhenAsked) {
+  driver.key("Alt+P").key("End").key("Alt+L").key("Alt+U").key("Alt+H").key("Alt+J").press("?OK");
+  EXPECT_EQ(LEERSFL("ETN").substr(18), "110");
+  EXPECT_EQ(LEERSFC("ETN", "?etn:descripcion", "ADM").substr(20), "10001");
+  EXPECT_EQ(LEERSFC("ETN", "?ETN:DESCRIPCION", "").substr(20), "00000");
+}
+
+TEST_F(SecurityDialog, StoresAllOrNothing) {
+  driver.key("Alt+B").key("Alt+P").key("Alt+L").key("Alt+O");
+  sql("DROP TABLE KPWSFC");
+  driver.press("?OK");
+  EXPECT_NE(driver.message(), "");
+  driver.answer();
+  EXPECT_EQ(driver.top(), "KPW81:KPW045");
+  driver.key("Esc");
+  EXPECT_EQ(tableSwitches("ETN"), TableSwitches{});
+  EXPECT_TRUE(groupRights("ADM", "Qarn1:FrmETN")->remove);
+}
+
+using FrameworkWindows = WindowTest;
+
+TEST_F(FrameworkWindows, TheSecurityDialogChecksTheRightItself) {
+  sql("UPDATE KPWUSR SET GRUPO = 'OPER'");
+  driver.run([] { KPW045({"?OK"}, {}); });
+  EXPECT_THAT(driver.windows(), IsEmpty());
+}
+
+TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
+  driver.open("BrwETN").key("F1");
+  EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("estantes"));
+  EXPECT_THAT(driver.column("?TECLAS", 1), testing::Contains("Alt+F12"));
+  EXPECT_EQ(driver.key("Enter").top(), "Qarn1:BrwETN");
+}
+
+TEST_F(FrameworkWindows, TheCalendarAnswersItsArgumentUnlessADayIsAccepted) {
+  setToday("2025-03-07");
+  const int leapDay = dayNumber(2024, 2, 29);
+  const std::tuple<int, const char*, int> cases[] = {
+      {leapDay, "Enter", leapDay + 1}, {leapDay, "Esc", leapDay}, {0, "Enter", today() + 1}, {0, "Esc", 0}};
+  for (const auto& [given, lastKey, expected] : cases) {
+    int answer = -1;
+    driver.run([&answer, day = given] { answer = O_CALENDAR(day); }).key("Right").key(lastKey);
+    EXPECT_EQ(answer, expected) << given << " " << lastKey;
+  }
+}
+
+class Pickers : public WindowTestOnEachDatabase {
+ protected:
+  Pickers() {
+    sql("INSERT INTO DTR (INDICE, PORCOMPANIA) VALUES ('Area', 0), ('Vacio', 0), ('Zona', 1)");
+    sql("INSERT INTO DTS (INDICE, CODIGO) VALUES ('Area', 'A'), ('Area', 'B'), ('Zona', 'AJENA')");
+    sql("INSERT INTO DTX (INDICE, CODIGO, COMPANIA) VALUES ('Zona', 'A', '01'), ('Zona', 'AJENA', '02'), "
+        "('Zona', 'B', '01'), ('Otro', 'AJENA', '01')");
+  }
+
+  WindowDriver& open(WindowProcedure picker) {
+    return driver.run([picker] { call(picker, Request::Select); });
+  }
+};
+
+TEST_P(Pickers, ListWhatTheCallerMayUseAndStartAtItsCode) {
+  sql("INSERT INTO CBT (COMPANIA, CODIGO) VALUES ('01', 'A'), ('01', 'B'), ('02', 'AJENA')");
+  sql("INSERT INTO CUPC (COMPANIA, POLITICA, TABLA) VALUES ('01', 'A', 'art'), ('01', 'B', 'ART'), ('01', 'T', 'TRA'), "
+      "('02', 'AJENA', 'ART')");
+  for (const std::string table : {"GRA", "ASBG", "IPF"}) sql("INSERT INTO " + table + " (CODIGO) VALUES ('A'), ('B')");
+  driver.set("GLO:CUPCTABLA", "ART");
+
+  const std::tuple<WindowProcedure, const char*, const char*, Texts> cases[] = {
+      {BRWDTS, "DTS:CODIGO", "Area", {"A", "B"}}, {BRWDTX, "DTX:CODIGO", "Zona", {"A", "B"}},
+      {BRWCBT, "CBT:CODIGO", "", {"A", "B"}},     {BRWGRA, "GRA:CODIGO", "", {"A", "B"}},
+      {BRWASBG, "ASBG:CODIGO", "", {"A", "B"}},   {SLCIPFCT, "IPF:CODIGO", "", {"A", "B"}},
+      {SLCCUPC, "CUPC:POLITICA", "", {"A", "B"}}, {BRWCUPC, "CUPC:POLITICA", "", {"A", "B", "T"}}};
+  for (const auto& [picker, code, element, rows] : cases) {
+    driver.set("GLO:INDICE", element).set(code, "B");
+    SCOPED_TRACE(open(picker).top());
+    EXPECT_EQ(driver.column("?Browse:1", 1), rows);
+    EXPECT_EQ(driver.row("?Browse:1"), 2);
+    EXPECT_EQ(driver.keys("A\n\n").response(), Response::Completed);
+    EXPECT_EQ(driver.get(code), "A");
+  }
+}
+
+TEST_P(Pickers, SLCDTRLeavesTheElementAndItsValueWhereverThatIsKept) {
+  for (const auto& [element, value] : {std::pair{"Area", "B"}, {"Zona", "B"}, {"Vacio", ""}}) {
+    SCOPED_TRACE(element);
+    open(SLCDTR).keys(std::string(element) + "\n");
+    if (*value != '\0') driver.key("Tab").key("Down");
+    EXPECT_EQ(driver.key("Enter").response(), Response::Completed);
+    EXPECT_EQ(driver.get("DTR:INDICE"), element);
+    EXPECT_EQ(driver.get("DTS:INDICE"), element);
+    EXPECT_EQ(driver.get("DTS:CODIGO"), value);
+  }
+  EXPECT_EQ(open(SLCDTR).key("Esc").response(), Response::Cancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Pickers, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace qarn1

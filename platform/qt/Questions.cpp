@@ -163,6 +163,11 @@ MenuView::MenuView(const Question& question, Reply reply, QWidget* parent)
   connect(this, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { dismiss(); }); });
 }
 
+void MenuView::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  hide();
+}
+
 FileChooserView::FileChooserView(const Question& question, Reply reply, QWidget* parent)
     : QFileDialog(parent), QuestionView(question, std::move(reply)) {
   setOption(DontUseNativeDialog);

@@ -63,6 +63,10 @@ class MenuView : public QMenu, public QuestionView {
   MenuView(const Question& question, Reply reply, QWidget* parent);
 
   QWidget* widget() override { return this; }
+
+ protected:
+  /// It only hides: closing would destroy its native window, and the keys that are already on their way there.
+  void closeEvent(QCloseEvent* event) override;
 };
 
 /// The chooser of an existing file.

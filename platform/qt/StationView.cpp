@@ -5,34 +5,17 @@
 #include <QComboBox>
 #include <QScopedValueRollback>
 #include <algorithm>
-#include <chrono>
 
+#include "platform/qt/Handover.h"
 #include "platform/window/Station.h"
 
 namespace qarn1 {
 namespace {
 
-using namespace std::chrono_literals;
-
-/// The time in which a window manager is expected to have given a new window the keyboard.
-constexpr auto kFocusDelay = 250ms;
-/// How long a closed window still takes the keys that were on their way to it.
-constexpr auto kAfterlife = 2s;
-
-bool hasWindowManager() { return QApplication::platformName() != "offscreen"; }
-
 /// An open drop list is a window of its own, but its keys wait in line with those of the window that it belongs to.
 QWidget& keyWindowOf(QWidget& widget) {
   const auto* dropList = qobject_cast<QComboBox*>(widget.window()->parentWidget());
   return dropList ? *dropList->window() : *widget.window();
-}
-
-void handOverAndHide(QWidget& window) {
-  QWidget* heir = window.parentWidget();
-  while (heir && !heir->isVisible()) heir = heir->parentWidget();
-  // Left to the window manager, the keyboard would be nowhere for a moment.
-  if (heir && QApplication::activeWindow() == &window) heir->activateWindow();
-  window.hide();
 }
 
 }  // namespace
@@ -45,15 +28,15 @@ StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(
 
 StationView::~StationView() {
   qApp->removeEventFilter(this);
-  if (question_) retire(question_->widget());
-  for (WindowView* window : windows_) retire(window);
+  if (question_) Handover::retire(*question_->widget());
+  for (WindowView* window : windows_) Handover::retire(*window);
 }
 
 void StationView::apply(const Scene& scene) {
   waiting_ = scene.waiting;
   inputsTaken_ = scene.inputsTaken;
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
-    retire(std::exchange(question_, nullptr)->widget());
+    Handover::retire(*std::exchange(question_, nullptr)->widget());
   }
   std::size_t kept = 0;
   while (kept < windows_.size() && kept < scene.windows.size() &&
@@ -62,7 +45,7 @@ void StationView::apply(const Scene& scene) {
     ++kept;
   }
   while (windows_.size() > kept) {
-    retire(windows_.back());
+    Handover::retire(*windows_.back());
     windows_.pop_back();
   }
   while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
@@ -108,21 +91,8 @@ void StationView::openQuestion(const Question& question) {
 void StationView::present(QWidget& window) {
   std::erase(owned_, nullptr);
   owned_.emplace_back(&window);
-  sinceOpening_.start();
   window.setAttribute(Qt::WA_QuitOnClose, false);
-  window.show();
-  window.activateWindow();
-}
-
-void StationView::retire(QWidget* window) {
-  // A window that vanished before the window manager had given it the keyboard would take the keyboard with it.
-  const auto age = std::chrono::milliseconds(sinceOpening_.isValid() ? sinceOpening_.elapsed() : 0);
-  if (hasWindowManager() && age < kFocusDelay && window->windowType() != Qt::Popup) {
-    QTimer::singleShot(kFocusDelay - age, window, [window] { handOverAndHide(*window); });
-  } else {
-    handOverAndHide(*window);
-  }
-  QTimer::singleShot(hasWindowManager() ? kAfterlife : 0s, window, &QObject::deleteLater);
+  Handover::show(window);
 }
 
 QWidget* StationView::top() const {
@@ -131,10 +101,7 @@ QWidget* StationView::top() const {
 }
 
 void StationView::raiseTop() const {
-  if (QWidget* window = top(); window && window->windowType() != Qt::Popup) {
-    window->raise();
-    window->activateWindow();
-  }
+  if (QWidget* window = top(); window && window->windowType() != Qt::Popup) Handover::activate(*window);
 }
 
 bool StationView::isAtRest() const {

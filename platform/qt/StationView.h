@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -54,7 +53,6 @@ class StationView : public QObject {
   void openQuestion(const Question& question);
   void present(QWidget& window);
   void raiseTop() const;
-  void retire(QWidget* window);
 
   std::shared_ptr<Station> station_;
   std::vector<WindowView*> windows_;
@@ -66,7 +64,6 @@ class StationView : public QObject {
   Keyboard keyboard_;
   std::deque<Keystroke> held_;
   QTimer resumption_;
-  QElapsedTimer sinceOpening_;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
 };

@@ -1,0 +1,113 @@
+#include "platform/qt/Handover.h"
+
+#include <QApplication>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+namespace qarn1 {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// After this, the window manager is taken to have refused.
+constexpr auto kPatience = 3s;
+constexpr auto kNudgeInterval = 400ms;
+constexpr auto kWithdrawalInterval = 10ms;
+/// How long a hidden window still takes the keys that were on their way to it.
+constexpr auto kAfterlife = 2s;
+
+void hideAndDelete(QWidget& window) {
+  window.hide();
+  QTimer::singleShot(QApplication::platformName() == "offscreen" ? 0s : kAfterlife, &window, &QObject::deleteLater);
+}
+
+}  // namespace
+
+Handover::Handover(QWidget& window) : QObject(&window), window_(window), keyboardDue_(kPatience) {
+  window.installEventFilter(this);
+  nudging_.callOnTimeout(this, &Handover::nudge);
+  withdrawal_.callOnTimeout(this, &Handover::withdraw);
+  nudging_.start(kNudgeInterval);
+}
+
+Handover* Handover::of(const QWidget& window) {
+  for (QObject* child : window.children()) {
+    if (auto* handover = dynamic_cast<Handover*>(child)) return handover;
+  }
+  return nullptr;
+}
+
+bool Handover::isAnyAwaitingKeyboard() {
+  return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+    const Handover* handover = of(*window);
+    return handover && handover->awaitsKeyboard();
+  });
+}
+
+void Handover::show(QWidget& window) {
+  const bool managed = QApplication::platformName() == "xcb";
+  if (managed) new Handover(window);
+  window.show();
+  if (!managed) window.activateWindow();
+}
+
+void Handover::activate(QWidget& window) {
+  // One move at a time: a second one could overtake the first, and leave the keyboard where nobody expects it.
+  if (QApplication::activeWindow() == &window || isAnyAwaitingKeyboard()) return;
+  if (Handover* handover = of(window)) handover->keyboardDue_.setRemainingTime(kPatience);
+  window.raise();
+  window.activateWindow();
+}
+
+void Handover::retire(QWidget& window) {
+  Handover* handover = of(window);
+  if (!handover) {
+    QWidget* parent = window.parentWidget();
+    if (parent && parent->isVisible() && QApplication::activeWindow() == &window) parent->activateWindow();
+    return hideAndDelete(window);
+  }
+  handover->retired_ = true;
+  handover->nudging_.stop();
+  handover->leaveBy_.setRemainingTime(2 * kPatience);
+  handover->withdrawal_.start(kWithdrawalInterval);
+}
+
+bool Handover::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    keyboardDue_ = {};
+    nudging_.stop();
+  }
+  return false;
+}
+
+/// Most window managers give a new window the keyboard unasked. Asking as well would bring it a second time, perhaps
+/// when the window is already leaving.
+void Handover::nudge() {
+  if (!std::exchange(wasExposed_, window_.windowHandle() && window_.windowHandle()->isExposed())) return;
+  nudging_.stop();
+  window_.activateWindow();
+}
+
+QWidget* Handover::heir() const {
+  for (QWidget* parent = window_.parentWidget(); parent; parent = parent->parentWidget()) {
+    const Handover* handover = of(*parent);
+    if (handover && !handover->retired_) return parent;
+  }
+  return nullptr;
+}
+
+void Handover::withdraw() {
+  if (window_.isVisible() && !leaveBy_.hasExpired()) {
+    if (awaitsKeyboard()) return;
+    if (QWidget* next = heir(); next && QApplication::activeWindow() == &window_) {
+      return activate(*next);
+    }
+  }
+  keyboardDue_ = {};
+  withdrawal_.stop();
+  hideAndDelete(window_);
+}
+
+}  // namespace qarn1

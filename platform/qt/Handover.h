@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <QWidget>
+
+namespace qarn1 {
+
+/// Shows and hides one window so that no key falls between windows.
+///
+/// An X window manager moves the keyboard some time after it is asked to, and keys are lost while the keyboard is on
+/// a window that has vanished. So a window that has closed stays until the keyboard has come to it, if it was on its
+/// way, and has gone on to another. That usually takes a few milliseconds.
+class Handover : public QObject {
+ public:
+  static void show(QWidget& window);
+  /// Raises the window and asks for the keyboard, unless the keyboard is there or on its way to some window.
+  static void activate(QWidget& window);
+  /// Hides the window as soon as that is safe, and later deletes it.
+  static void retire(QWidget& window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  explicit Handover(QWidget& window);
+  static Handover* of(const QWidget& window);
+  static bool isAnyAwaitingKeyboard();
+
+  bool awaitsKeyboard() const { return !keyboardDue_.hasExpired(); }
+  QWidget* heir() const;
+  void nudge();
+  void withdraw();
+
+  QWidget& window_;
+  QDeadlineTimer keyboardDue_;  // expired unless the keyboard is on its way
+  QDeadlineTimer leaveBy_;
+  QTimer nudging_;
+  QTimer withdrawal_;
+  bool wasExposed_ = false;
+  bool retired_ = false;
+};
+
+}  // namespace qarn1

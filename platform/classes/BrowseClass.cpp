@@ -35,6 +35,11 @@ BrowseClass& BrowseClass::order(std::vector<Field*> fields, std::string_view loc
   return *this;
 }
 
+BrowseClass& BrowseClass::stepping() {
+  orders_.back().steps = true;
+  return *this;
+}
+
 BrowseClass& BrowseClass::orderedBy(std::string_view sheetName) {
   sheet_ = &window_[sheetName];
   return *this;
@@ -382,7 +387,7 @@ bool BrowseClass::takeKey(const Input& input) {
     offerMenu();
   } else if (isBlank(input.text) || static_cast<unsigned char>(input.text.front()) < ' ') {
     return false;
-  } else if (LiveControl* locator = currentOrder().locator; locator && locator->takesText()) {
+  } else if (LiveControl* locator = currentOrder().locator; locator && locator->takesText() && !currentOrder().steps) {
     if (!locator->isReachable()) return false;
     locator->type(input.text);
     window_.select(locator->name());

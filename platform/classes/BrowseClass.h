@@ -41,6 +41,8 @@ class BrowseClass : public ListController {
   /// free.
   BrowseClass& order(const Key& key, std::string_view locator = {});
   BrowseClass& order(std::vector<Field*> fields, std::string_view locator = {});
+  /// In the order just added, a character typed in the list steps although the order has a locator entry.
+  BrowseClass& stepping();
   /// The sheet whose tab chooses the order, where it is not "?CURRENTTAB".
   BrowseClass& orderedBy(std::string_view sheetName);
   /// Limits the rows, and primes those fields of a new record.
@@ -102,6 +104,7 @@ class BrowseClass : public ListController {
   struct Order {
     std::vector<Field*> fields;
     LiveControl* locator = nullptr;
+    bool steps = false;
   };
   enum class Direction { Forwards, Backwards };
 

@@ -169,6 +169,19 @@ void WindowManager::Display() {
   nextDisplay_ = std::chrono::steady_clock::now() + kDisplayInterval;
 }
 
+bool WindowManager::goesOn() {
+  if (!isDisplayDue()) return !closing_;
+  // A batch that is over by its first repaint leaves what was typed ahead to the next window.
+  const bool hasLasted = nextDisplay_ != decltype(nextDisplay_)();
+  Display();
+  while (hasLasted && !closing_) {
+    const std::optional<Input> input = window_.poll();
+    if (!input) break;
+    TakeEvent(*input);
+  }
+  return !closing_;
+}
+
 // Accepting
 
 void WindowManager::select(std::string_view name) {

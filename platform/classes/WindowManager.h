@@ -82,6 +82,8 @@ class WindowManager {
   void Display();
   /// Whether `Display` would repaint now, for a batch whose progress text is costly to make.
   bool isDisplayDue() const;
+  /// `Display` for a batch that may be interrupted: it also takes what the user has done. False once the window closes.
+  bool goesOn();
 
  protected:
   /// Anything but benign means that the window never runs.

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/qt/Icons.h"
+#include "platform/qt/Mail.h"
 #include "platform/qt/StationView.h"
 
 namespace qarn1 {
@@ -72,6 +73,10 @@ OpenResult QtScreen::openDocument(const std::string& path) {
 }
 
 bool QtScreen::launch(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+bool QtScreen::composeMail(const std::string& subject, const std::vector<std::string>& attachments) {
+  return startMailProgram(subject, attachments);
+}
 
 bool QtScreen::hasOpenWindows() const {
   return std::ranges::any_of(stations_, [](const auto& station) { return !station.second->isEmpty(); });

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/QtPress.h"
 #include "platform/window/Screen.h"
 
 namespace qarn1 {
@@ -25,6 +26,8 @@ class QtScreen : public Screen {
   void show(std::shared_ptr<Station> station, Scene scene) override;
   void setClipboard(std::string text) override;
   OpenResult openDocument(const std::string& path) override;
+  bool composeMail(const std::string& subject, const std::vector<std::string>& attachments) override;
+  Press& press() override { return press_; }
 
   // From the main thread.
   /// Whether any thread shows a window or waits for an answer.
@@ -40,6 +43,7 @@ class QtScreen : public Screen {
   void apply(const std::shared_ptr<Station>& station, const Scene& scene);
 
   QTranslator translator_;
+  QtPress press_;
   std::map<const Station*, std::unique_ptr<StationView>> stations_;
   QObject mainThread_;  // what is queued for it dies with it
 };

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kWidestCell = 55;     // characters
 constexpr int kRowsMeasured = 200;  // beyond them, only the cells that are longer than any before
+/// In characters. The rows of a tree make up for just so many, to keep their figures in one column.
+constexpr int kTreeIndentation = 5;
 constexpr int kMarkWidth = 22;
 
 /// Cells of one height, on one line, without a focus frame of their own.
@@ -46,6 +48,7 @@ RowsView::RowsView(const Control& list) : list_(list), model_(new ListModel(list
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPointSizeF(font().pointSizeF());
     setFont(fixed);
+    setIndentation(kTreeIndentation * fontMetrics().horizontalAdvance(' '));
   }
   header_ = new ListHeader(list, fontMetrics());
   setHeader(header_);

@@ -34,6 +34,7 @@ StationView::~StationView() {
 
 void StationView::apply(const Scene& scene) {
   waiting_ = scene.waiting;
+  polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
     Handover::retire(*std::exchange(question_, nullptr)->widget());
@@ -117,7 +118,7 @@ void StationView::send(Input input) {
 void StationView::resume() {
   if (delivering_) return;
   resumption_.stop();
-  while (isAtRest()) {
+  while (takesInput()) {
     if (auto report = question_ ? std::nullopt : windows_.back()->takeReport()) {
       send(std::move(*report));
     } else if (held_.empty()) {
@@ -190,7 +191,7 @@ bool StationView::refusesMouse(QWidget& widget, const QEvent& event) {
     if (press) raiseTop();
     return true;
   }
-  if (isAtRest()) {
+  if (takesInput()) {
     if (press) rightClick_ = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
     return false;
   }
@@ -204,7 +205,7 @@ void StationView::takeClose(const QWidget& window) {
     raiseTop();
   } else if (question_) {
     question_->dismiss();
-  } else if (isAtRest()) {
+  } else if (takesInput()) {
     Input input;
     input.kind = Input::Kind::Close;
     send(std::move(input));

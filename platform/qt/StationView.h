@@ -41,6 +41,7 @@ class StationView : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool takesInput() const { return polling_ || isAtRest(); }
   bool isAtRest() const;
   bool owns(const QWidget* window) const;
   bool takeKey(QWidget& window, const QKeyEvent& event);
@@ -58,6 +59,7 @@ class StationView : public QObject {
   std::vector<WindowView*> windows_;
   QuestionView* question_ = nullptr;
   std::vector<QPointer<QWidget>> owned_;  // closed ones too, for as long as keys may be on their way to them
+  bool polling_ = false;
   bool waiting_ = false;
   long inputsTaken_ = 0;
 

@@ -11,6 +11,7 @@
 #include "platform/qt/Displays.h"
 #include "platform/qt/Editors.h"
 #include "platform/qt/ListView.h"
+#include "platform/qt/PaperView.h"
 
 namespace qarn1 {
 namespace {
@@ -58,7 +59,7 @@ void setWidthPolicy(QWidget& widget, QSizePolicy::Policy policy) {
 }  // namespace
 
 bool stretches(const Control& control) {
-  return control.kind == List || control.kind == TextBox || control.kind == Image ||
+  return control.kind == List || control.kind == TextBox || control.kind == Image || control.kind == Paper ||
          std::ranges::any_of(control.children, stretches);
 }
 
@@ -120,6 +121,8 @@ ControlView* WindowBuilder::makeView(const Control& control) {
       return new DropListView(control, link_);
     case Button:
       return new ButtonView(control, link_);
+    case Paper:
+      return new PaperView(control, link_);
     case List:
       break;
   }

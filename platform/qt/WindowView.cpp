@@ -58,6 +58,7 @@ WindowView::WindowView(std::shared_ptr<const WindowState> state, const Link& lin
   resize(0, 0);
   fitContents();
   place(*this, state_->remembered, resizable_);
+  if (state_->maximized) setWindowState(Qt::WindowMaximized);
 }
 
 // The widgets refer to the description, which goes with the state.

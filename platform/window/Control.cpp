@@ -95,6 +95,11 @@ Window& Window::order(std::vector<std::string> names) {
   return *this;
 }
 
+Window& Window::maximized() {
+  isMaximized = true;
+  return *this;
+}
+
 Window window(std::string title, Controls controls) { return {std::move(title), stack(std::move(controls)), {}}; }
 
 Control stack(Controls controls) { return make(ControlKind::Stack, {}, {}, std::move(controls)); }
@@ -163,6 +168,8 @@ Control dropLocator(Field& field, std::string_view choices) {
 Control button(std::string name, std::string text) {
   return make(ControlKind::Button, std::move(name), std::move(text));
 }
+
+Control paper(std::string name) { return make(ControlKind::Paper, std::move(name)); }
 
 Control list(std::string name, std::vector<Column> columns) {
   Control control = make(ControlKind::List, std::move(name));

@@ -31,6 +31,7 @@ enum class ControlKind {
   Radio,
   DropList,
   Button,
+  Paper,  // a page of a report
   List,
 };
 
@@ -131,11 +132,13 @@ struct Window {
   std::string title;
   Control body;
   std::vector<std::string> controlOrder;
+  bool isMaximized = false;
 
   /// Gives the window order where it is not the order of the layout. Tab follows it, and a control that is not named
   /// comes after its neighbour in the layout. The entries and buttons named here, spelled so, are then the ones that
   /// control security covers.
   Window& order(std::vector<std::string> names);
+  Window& maximized();
 };
 
 Window window(std::string title, Controls controls);
@@ -168,6 +171,7 @@ Control dropList(Field& field, std::string_view choices);
 /// A drop list that positions a list, as `locator` does.
 Control dropLocator(Field& field, std::string_view choices);
 Control button(std::string name, std::string text);
+Control paper(std::string name);
 Control list(std::string name, std::vector<Column> columns);
 Column column(std::string heading, Field& field, std::string picture);
 

@@ -137,6 +137,9 @@ ControlState LiveControl::state() const {
         state.text = value().text();
       }
       break;
+    case ControlKind::Paper:
+      state.paper = paper_;
+      break;
     case ControlKind::List:
       state.list = list_;
       break;

@@ -64,6 +64,7 @@ class LiveControl {
   bool storeTyped();
 
   ListState& list() { return list_; }
+  PaperState& paper() { return paper_; }
   ControlState state() const;
 
  private:
@@ -87,6 +88,7 @@ class LiveControl {
   Value locatorValue_;
   std::optional<std::string> typed_;
   ListState list_;
+  PaperState paper_;
 };
 
 }  // namespace qarn1

@@ -20,6 +20,7 @@ bool takesFocus(const LiveControl& control) {
     case ControlKind::Option:
     case ControlKind::DropList:
     case ControlKind::Button:
+    case ControlKind::Paper:
     case ControlKind::List:
       return true;
     default:
@@ -57,7 +58,8 @@ LiveWindow::LiveWindow(std::string label, Window structure)
       label_(std::move(label)),
       title_(std::move(structure.title)),
       body_(std::make_shared<Control>(std::move(structure.body))),
-      givenOrder_(std::move(structure.controlOrder)) {
+      givenOrder_(std::move(structure.controlOrder)),
+      maximized_(structure.isMaximized) {
   add(*body_, nullptr);
   arrange();
 }
@@ -185,6 +187,7 @@ void LiveWindow::update() {
   state->label = label_;
   state->body = body_;
   state->remembered = remembered_;
+  state->maximized = maximized_;
   state->title = title_;
   state->status = status_;
   state->notice = notice_.empty() && focus_ ? focus_->description().messageText : notice_;
@@ -208,6 +211,12 @@ Input LiveWindow::wait() {
   if (LiveControl* edited = input.edit ? byId(input.edit->control) : nullptr) {
     if (edited->takesText() && edited->isUsable() && !edited->isReadOnly()) edited->type(input.edit->text);
   }
+  return input;
+}
+
+std::optional<Input> LiveWindow::poll() {
+  std::optional<Input> input = Station::current().poll(id_);
+  if (input && input->placement) placement_ = input->placement;
   return input;
 }
 

@@ -46,6 +46,8 @@ class LiveWindow {
   void display();
   /// Shows the fields as they are now, and waits for the user. What was typed is then in its control.
   Input wait();
+  /// The next input that is there already, for a window without entries.
+  std::optional<Input> poll();
   /// Takes the window off the screen.
   void close();
 
@@ -62,6 +64,7 @@ class LiveWindow {
   std::string notice_;
   std::shared_ptr<Control> body_;
   std::vector<std::string> givenOrder_;
+  bool maximized_;
   std::vector<std::unique_ptr<LiveControl>> controls_;
   std::vector<LiveControl*> order_;
   LiveControl* focus_ = nullptr;

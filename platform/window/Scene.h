@@ -8,16 +8,13 @@
 
 #include "platform/window/Control.h"
 #include "platform/window/Message.h"
+#include "platform/window/Page.h"
 
 // What passes between a procedure's thread and the screen: scenes one way, inputs the other. All of it is plain data.
 // The thread decides everything that matters (focus, tab order, Alt keys, what is accepted); the screen draws, and
 // edits the text of the entry that has the focus.
 
 namespace qarn1 {
-
-/// A colour as 0x00BBGGRR.
-using Colour = int;
-inline constexpr Colour kNoColour = -1;
 
 struct RowColours {
   Colour text = kNoColour;
@@ -46,6 +43,11 @@ struct ListState {
   double position = 0;  // of a paged list's scroll bar, 0 to 1
 };
 
+struct PaperState {
+  std::shared_ptr<const Page> page;
+  int zoom = 0;  // a percentage; 0 shows the whole page
+};
+
 struct ControlState {
   std::string text;  // a caption, an entry's or display's text, an image's file, what a drop list shows
   /// A check box's tick, a progress bar's percentage, a calendar's day number; or, from 0, the current tab, the
@@ -56,6 +58,7 @@ struct ControlState {
   bool readOnly = false;
   bool typing = false;  // the text is the user's, not yet stored: typing goes on at its end
   ListState list;
+  PaperState paper;
 };
 
 struct Placement {
@@ -70,6 +73,7 @@ struct WindowState {
   std::string label;
   std::shared_ptr<const Control> body;
   std::optional<Placement> remembered;  // where it was last time; that screen may be gone
+  bool maximized = false;
   std::string title;
   std::string status;  // the mode text
   std::string notice;  // the focused control's message, or why its text was refused
@@ -97,6 +101,8 @@ struct Scene {
   /// The thread waits, having taken so many inputs. It is at rest if no more were sent to it.
   bool waiting = false;
   long inputsTaken = 0;
+  /// The thread is busy with a batch, and takes inputs between its steps.
+  bool polling = false;
 };
 
 struct Input {

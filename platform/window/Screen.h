@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/window/Press.h"
 #include "platform/window/Scene.h"
 
 namespace qarn1 {
@@ -24,6 +25,9 @@ class Screen {
   virtual void setClipboard(std::string text) = 0;
   /// Opens a file with the program that the desktop associates with it.
   virtual OpenResult openDocument(const std::string& path) = 0;
+  /// Opens a new message in the desktop's mail program. False when there is none.
+  virtual bool composeMail(const std::string& subject, const std::vector<std::string>& attachments) = 0;
+  virtual Press& press() = 0;
 };
 
 /// Null while there is none: windows then close at once as cancelled, and messages go to the standard error.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <set>
+#include <utility>
 
 #include "platform/window/Screen.h"
 
@@ -79,6 +80,7 @@ void Station::update(std::shared_ptr<const WindowState> window) {
 }
 
 void Station::remove(int windowId) {
+  scene_.polling = false;
   std::erase_if(scene_.windows, [&](const auto& window) { return window->id == windowId; });
   std::erase_if(postponed_, [&](const Input& input) { return input.target == windowId; });
 }
@@ -88,6 +90,7 @@ void Station::idle() { show(true); }
 
 void Station::show(bool waiting) {
   scene_.waiting = waiting;
+  if (waiting) scene_.polling = false;
   if (Screen* shownOn = screen()) shownOn->show(shared_from_this(), scene_);
 }
 
@@ -116,23 +119,37 @@ std::optional<Input> Station::ask(Question question) {
   return answer;
 }
 
+std::optional<Input> Station::poll(int windowId) {
+  if (!std::exchange(scene_.polling, true)) publish();
+  return take(windowId);
+}
+
 std::optional<Input> Station::next(int target) {
   while (screen() && !everythingCloses) {
     show(true);
-    std::unique_lock lock(mutex_);
-    arrived_.wait(lock, [this] { return !inputs_.empty() || everythingCloses; });
-    if (inputs_.empty()) break;
-    Input input = std::move(inputs_.front());
-    inputs_.pop_front();
-    lock.unlock();
-
-    ++scene_.inputsTaken;
-    if (input.kind == Input::Kind::Call) input.call();
-    if (input.kind == Input::Kind::Call || input.target == target) return input;
-    if (input.kind == Input::Kind::PageSize) {
-      input.edit.reset();
-      postponed_.push_back(std::move(input));
+    {
+      std::unique_lock lock(mutex_);
+      arrived_.wait(lock, [this] { return !inputs_.empty() || everythingCloses; });
     }
+    if (auto input = take(target)) return input;
+  }
+  return std::nullopt;
+}
+
+/// Takes the first input that has arrived, if any, and answers it unless it is for another target.
+std::optional<Input> Station::take(int target) {
+  std::unique_lock lock(mutex_);
+  if (inputs_.empty()) return std::nullopt;
+  Input input = std::move(inputs_.front());
+  inputs_.pop_front();
+  lock.unlock();
+
+  ++scene_.inputsTaken;
+  if (input.kind == Input::Kind::Call) input.call();
+  if (input.kind == Input::Kind::Call || input.target == target) return input;
+  if (input.kind == Input::Kind::PageSize) {
+    input.edit.reset();
+    postponed_.push_back(std::move(input));
   }
   return std::nullopt;
 }

@@ -33,6 +33,9 @@ class Station : public std::enable_shared_from_this<Station> {
   void publish();
   /// Publishes the scene and waits for the next input to that window.
   Input wait(int windowId);
+  /// The next input to that window, without waiting. The screen goes on sending them until the thread next waits,
+  /// or a window closes.
+  std::optional<Input> poll(int windowId);
   /// Answers nothing when the question was swept away by `closeAll`, or there is no screen.
   std::optional<Input> ask(Question question);
   /// Tells the screen that the procedure has returned.
@@ -42,6 +45,7 @@ class Station : public std::enable_shared_from_this<Station> {
 
  private:
   std::optional<Input> next(int target);
+  std::optional<Input> take(int target);
   void show(bool waiting);
 
   Scene scene_;

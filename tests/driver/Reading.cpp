@@ -8,6 +8,7 @@
 #include "platform/qt/Displays.h"
 #include "platform/qt/Editors.h"
 #include "platform/qt/ListView.h"
+#include "platform/qt/PaperView.h"
 
 namespace qarn1 {
 namespace {
@@ -55,6 +56,7 @@ bool readChoices(QWidget* widget, ShownControl& shown) {
 
 QString textOf(QWidget* widget) {
   if (const auto* image = dynamic_cast<ImageView*>(widget)) return QString::fromStdString(image->shownFile());
+  if (const auto* paper = dynamic_cast<PaperView*>(widget)) return QString::fromStdString(paper->shownText());
   if (const auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
     return calendar->selectedDate().toString(Qt::ISODate);
   }

@@ -27,7 +27,7 @@ class DriverError : public std::runtime_error {
 struct ShownControl {
   std::string name;  // in capitals
   ControlKind kind = ControlKind::Stack;
-  /// A caption with its '&', a value, an image's file, or the chosen entry of a drop list, option or sheet.
+  /// A caption with its '&', a value, an image's file, a page's texts, or what a drop list, option or sheet has chosen.
   std::string text;
   bool visible = false;  // false on a tab that is not current
   bool enabled = false;

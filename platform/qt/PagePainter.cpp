@@ -38,7 +38,7 @@ void paintText(QPainter& painter, const QRect& area, const PageItem& item) {
 
 QFont pageFont(const Font& font) {
   QFont result(QString::fromStdString(font.typeface));
-  result.setStyleHint(QFont::SansSerif, QFont::NoSubpixelAntialias);
+  result.setStyleStrategy(QFont::NoSubpixelAntialias);
   result.setHintingPreference(QFont::PreferNoHinting);
   result.setPixelSize(std::clamp(font.points, 1, kPointsPerInch) * kUnitsPerInch / kPointsPerInch);
   result.setBold(font.bold);

@@ -48,7 +48,7 @@ RowsView::RowsView(const Control& list) : list_(list), model_(new ListModel(list
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPointSizeF(font().pointSizeF());
     setFont(fixed);
-    setIndentation(kTreeIndentation * fontMetrics().horizontalAdvance(' '));
+    setIndentation(fontMetrics().horizontalAdvance(QString(kTreeIndentation, ' ')));
   }
   header_ = new ListHeader(list, fontMetrics());
   setHeader(header_);

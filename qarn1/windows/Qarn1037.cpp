@@ -34,7 +34,7 @@ Band pageHeader(const ReportLocals& locals) {
               heading(42, 1000, "ARTICULO"),
               heading(1094, 2000, "DESCRIPCION"),
               heading(3333, 2000, "PRESENTACION"),
-              heading(5656, 580, "Cantidad"),
+              heading(5656, 540, "Cantidad"),
               heading(6260, 1000, "UNIDAD"),
           }};
 }

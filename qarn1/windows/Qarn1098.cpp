@@ -9,7 +9,7 @@ Window Qarn1098(TreeLocals& tree, Field& quantity, Field& factor) {
       display(factor, "@n-17.6"),
   });
   return treeWindow("Simulacion de Formulacion de Articulos", tree.TEXTO, batch, check(tree.DETALLE, "Detallado ?"))
-      .order({"?loc:qpoco", "?LOC:DETALLE", "?LIST1", "?Button7", "?Button8", "?Button5", "?Button4"});
+      .order({"?loc:qpoco", "?LIST1", "?Button7", "?Button8", "?Button5", "?Button4"});
 }
 
 }  // namespace qarn1

@@ -41,7 +41,7 @@ QByteArray record(Function function, const Words& parameters, const QByteArray& 
 /// A device-independent bitmap is a BMP file without its first header.
 QByteArray bitmapOf(const QImage& picture) {
   QBuffer file;
-  picture.convertToFormat(QImage::Format_Indexed8).save(&file, "BMP");
+  picture.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).save(&file, "BMP");
   return file.data().mid(kBmpFileHeaderBytes);
 }
 

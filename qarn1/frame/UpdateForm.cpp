@@ -92,14 +92,13 @@ void UpdateForm::showMode() {
 }
 
 Level UpdateForm::applyFieldSecurity() {
-  const std::string table(table_.label());
   for (const std::string& name : securedNames_.value_or(window().securedNames())) {
     const Field* field = (*this)[name].field();
-    if (securedNames_ || (field && field->owner() == &table_)) securedFields_.push_back({name, table});
+    if (securedNames_ || (field && field->owner() == &table_)) securedFields_.push_back({name, tableWord_});
   }
   if (securedNames_ && securedNames_->empty()) return Level::Benign;
 
-  const std::string switches = LEERSFL(table, 0);
+  const std::string switches = LEERSFL(tableWord_, 0);
   const int SFLSEGC = switchAt(switches, 19);
   const int SFLSEGU = switchAt(switches, 20);
   const int SFLSEGT = switchAt(switches, 21);
@@ -110,7 +109,7 @@ Level UpdateForm::applyFieldSecurity() {
   const std::string group = SFLSEGU == 0 ? "" : KPW.GRUPO.text();
   for (const SecuredField& secured : securedFields_) {
     LiveControl& entry = (*this)[secured.NOMBRECAMPO];
-    const std::string answer = LEERSFC(table, secured.NOMBRECAMPO, group);
+    const std::string answer = LEERSFC(tableWord_, secured.NOMBRECAMPO, group);
     const auto isSet = [&](Position position) { return switchAt(answer, position) == 1; };
     if (const std::string SFCPROMPT = clip(substring(answer, 1, 20)); !SFCPROMPT.empty()) entry.setPrompt(SFCPROMPT);
     if (request() == Request::Change && isSet(SFCNM)) bar(entry, false);

@@ -43,6 +43,8 @@ class UpdateForm : public Procedure {
   /// The entries that field security covers, where they are not just those of the form's own table.
   void securedFields(std::vector<std::string> names) { securedNames_ = std::move(names); }
   void withoutFieldSecurity() { securedFields({}); }
+  /// The word that field security knows the table by, where it is not the table's label.
+  void securedUnder(std::string tableWord) { tableWord_ = std::move(tableWord); }
 
  private:
   Level prepare() override;
@@ -59,6 +61,7 @@ class UpdateForm : public Procedure {
   void RestoreField();
 
   Table& table_;
+  std::string tableWord_{table_.label()};
   ModeTexts texts_;
   Row found_;
   Row stored_;

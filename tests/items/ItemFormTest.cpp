@@ -1,0 +1,107 @@
+#include "tests/items/ItemsTest.h"
+
+namespace qarn1 {
+namespace {
+
+using ItemForm = ItemsTest;
+using ItemCode = ItemsTestOnEachDatabase;
+INSTANTIATE_TEST_SUITE_P(, ItemCode, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_F(ItemForm, ANewItemGetsItsDefaultsAndPassesWithoutAPolicy) {
+  driver.open("FrmART", Request::Insert);
+  EXPECT_EQ(driver.status(), "Insertando Articulo");
+  driver.type("?ART:ARTICULO", "N").type("?ART:ARTICULO", "N2").type("?ART:POLCONTABLE", "").press("?OK");
+  EXPECT_EQ(
+      query("SELECT COMPANIA, BODEGA, IDALTERNA, TIPO, TIPO_CTL, CLA_ABC, CLA_XYZ FROM ART WHERE ARTICULO = 'N2'"),
+      (TextRows{{"01", "01", "N", "U", "M", "A", "X"}}));
+}
+
+TEST_F(ItemForm, ChoicesStoreALetterAndChecksADigit) {
+  driver.open("BrwART").choose("?BROWSE:1", 3).press("?Change:3");
+  EXPECT_EQ(driver.text("?ART:TIPO"), "Unico");      // from a lower-case "u"
+  EXPECT_EQ(driver.text("?ART:TIPO_CTL"), "R.O.P");  // from a blank
+  driver.choose("?ART:TIPO", 2).choose("?ART:TIPO_CTL", 1).choose("?ART:CLA_XYZ", 3);
+  driver.press("?ART:INDLOTE").press("?ART:TPMAQ").press("?ART:IND_REFEREN").press("?ART:IND_REFEREN").press("?OK");
+  EXPECT_EQ(query("SELECT TIPO, TIPO_CTL, CLA_XYZ, INDLOTE, TPMAQ, IND_REFEREN FROM ART WHERE ARTICULO = 'C'"),
+            (TextRows{{"C", "M", "Z", "1", "1", "0"}}));
+}
+
+TEST_P(ItemCode, ATakenCodeIsWarnedOfAndThenRefusedByTheTable) {
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "D").type("?ART:ARTICULO", "' OR ''='");
+  EXPECT_EQ(driver.message(), "");
+  driver.type("?ART:ARTICULO", "A");
+  passMessage("Articulo A Ya Existe", "Revise");
+  EXPECT_EQ(driver.focus(), "?ART:ARTICULO");
+
+  driver.type("?ART:DESCRIPCION", "Otro").press("?OK");
+  EXPECT_THAT(driver.message(), testing::StartsWith("Artículos: "));
+  driver.answer();
+  EXPECT_EQ(driver.top(), "Qarn1:FrmART");
+  EXPECT_EQ(queryColumn("SELECT DESCRIPCION FROM ART WHERE ARTICULO = 'A'"), Texts{"Talco"});
+}
+
+TEST_F(ItemForm, EachButtonPicksFromItsOwnCatalogue) {
+  sql("INSERT INTO GRA (CODIGO) VALUES ('G')");
+  sql("INSERT INTO ASBG (CODIGO) VALUES ('S')");
+  sql("INSERT INTO UNI (COMPANIA, BODEGA, UND) VALUES ('01', '01', 'KG')");
+  sql("INSERT INTO GSA (COMPANIA, BODEGA, UPG) VALUES ('01', '01', 'P1')");
+  sql("INSERT INTO IPF (CODIGO) VALUES ('IVA-GENERAL-DEL-19')");
+  const TextRows cases = {
+      {"?CallLookup:4", "?ART:GRUPOART", "G"},  {"?CallLookup:5", "?ART:SUBGRUPOART", "S"},
+      {"?CallLookup:6", "?ART:SINONIMO", "C1"}, {"?CallLookup:7", "?ART:ESTANTE", "E1"},
+      {"?CallLookup:3", "?ART:UND", "KG"},      {"?CallLookup:2", "?ART:POLCONTABLE", "INV"},
+      {"?CallLookup", "?ART:UPG", "P1"},        {"?CallLookup:8", "?ART:IVA", "IVA-GENERAL-DEL-"},
+  };
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N");
+  for (const Texts& each : cases) {
+    driver.press(each[0]).doubleClick("?BROWSE:1", 1);
+    EXPECT_EQ(driver.text(each[1]), each[2]);
+  }
+  driver.press("?OK");
+  EXPECT_EQ(driver.response(), Response::Completed);
+}
+
+TEST_F(ItemForm, AShelfOfAnotherWarehouseIsRefused) {
+  driver.open("FrmART", Request::Insert).type("?ART:ESTANTE", "E2").type("?ART:ESTANTE", "E9");
+  EXPECT_EQ(driver.top(), "Qarn1:BrwETN");
+  driver.key("Esc");
+  EXPECT_EQ(driver.focus(), "?ART:ESTANTE");
+  EXPECT_EQ(driver.text("?ART:ESTANTE"), "E9");
+}
+
+TEST_F(ItemForm, APolicyOfAnotherTableIsEmptiedAndBecomesRequired) {
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N").type("?ART:POLCONTABLE", "VENTA");
+  passMessage("Politica de contabilizacion NO ES DE ARTICULOS", "SELECCIONE");
+  EXPECT_EQ(driver.focus(), "?ART:POLCONTABLE");
+  EXPECT_EQ(driver.text("?ART:POLCONTABLE"), "");
+  driver.press("?OK").key("Enter");
+  EXPECT_EQ(queryValue("SELECT POLCONTABLE FROM ART WHERE ARTICULO = 'N'"), "INV");
+}
+
+TEST_F(ItemForm, ACancelledPolicyLookUpKeepsThePolicy) {
+  sql("UPDATE ART SET POLCONTABLE = 'INV'");
+  sql("DELETE FROM CUPC");  // the look-up leaves a blank buffer, which is no policy for items
+  driver.open("BrwART").press("?Change:3").press("?CallLookup:2").key("Esc");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.text("?ART:POLCONTABLE"), "INV");
+}
+
+TEST_F(ItemForm, TheVariantTakesItsGroupsFromTheStructureAndKeepsThePlainOnes) {
+  sql("DELETE FROM DTR");
+  sql("INSERT INTO DTR (INDICE, DESCRIPCION, PORCOMPANIA) VALUES ('Grupo', 'Grupos', 1)");
+  sql("INSERT INTO DTX (INDICE, CODIGO, COMPANIA) VALUES ('Grupo', 'G1', '01')");
+  sql("UPDATE ART SET GRUPOART = 'G', SUBGRUPO = 'S1', IND_REFEREN = '1'");
+  driver.open("BrwARTFLA").press("?Change:3");
+  EXPECT_EQ(driver.windows(), (Texts{"Qarn1:BrwARTFla", "Qarn1:FrmARTFla"}));
+  for (const char* name : {"?ART:TIPO", "?ART:SUBGRUPO", "?Button9"}) EXPECT_FALSE(driver.isEnabled(name)) << name;
+
+  driver.type("?ART:IVA", "16").type("?ART:PESO_NETO", "24").press("?OK").key("Enter");  // the group is required
+  EXPECT_EQ(query("SELECT GRUPO, SUBGRUPO, GRUPOART, IND_REFEREN, IVA, PESO_NETO FROM ART WHERE ARTICULO = 'A'"),
+            (TextRows{{"G1", "S1", "G", "1", "16", "24"}}));
+
+  driver.press("?Insert:3").type("?ART:ARTICULO", "A");
+  EXPECT_EQ(driver.message(), "");
+}
+
+}  // namespace
+}  // namespace qarn1

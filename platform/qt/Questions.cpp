@@ -85,7 +85,7 @@ MessageView::MessageView(const Question& question, Reply reply, QWidget* parent)
       text_(makeText(QString::fromStdString(question.text), fontMetrics())),
       answers_(question.buttons.empty() ? std::vector{Answer::Ok} : question.buttons) {
   setAttribute(Qt::WA_KeyboardFocusChange);
-  setWindowTitle(question.caption.empty() ? "Qarn1" : QString::fromStdString(question.caption));
+  setWindowTitle(QString::fromStdString(question.caption));
 
   auto* top = new QHBoxLayout;
   if (question.icon != MessageIcon::None) top->addWidget(makeIcon(question.icon), 0, Qt::AlignTop);

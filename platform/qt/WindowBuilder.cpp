@@ -56,6 +56,33 @@ void setWidthPolicy(QWidget& widget, QSizePolicy::Policy policy) {
   widget.setSizePolicy(policy, widget.sizePolicy().verticalPolicy());
 }
 
+/// The room that the prompts inside a stack or box take.
+int promptsWidth(const QFontMetrics& metrics, const Control& stack) {
+  int widest = 0;
+  for (const Control& child : stack.children) {
+    const Control* labelled = &child;
+    while (labelled->promptText.empty() && labelled->kind == Line && !labelled->children.empty()) {
+      labelled = &labelled->children.front();
+    }
+    widest = std::max(widest, metrics.size(Qt::TextShowMnemonic, QString::fromStdString(labelled->promptText)).width());
+  }
+  return widest;
+}
+
+/// Boxes that stand in a column line their entries up, and share the column's height so that it ends level with its
+/// neighbours.
+void alignBoxes(QGridLayout& column, std::span<const Control* const> boxes) {
+  int prompts = 0;
+  for (const Control* box : boxes) {
+    prompts = std::max(prompts, promptsWidth(column.parentWidget()->fontMetrics(), *box));
+  }
+  for (int row = 0; row < std::ssize(boxes); ++row) {
+    QWidget& box = *column.itemAtPosition(row, 0)->widget();
+    static_cast<QGridLayout*>(box.layout())->setColumnMinimumWidth(0, prompts);
+    setHeightPolicy(box, QSizePolicy::Preferred);
+  }
+}
+
 }  // namespace
 
 bool stretches(const Control& control) {
@@ -201,7 +228,10 @@ void WindowBuilder::fillStack(QWidget& stack, Children children, int margin) {
     }
     ++row;
   }
-  if (!anyStretches && !hasSpring) grid->setRowStretch(row, 1);
+  if (anyStretches || hasSpring) return;
+  const auto isPlainBox = [](const Control* child) { return child->kind == Box && child->promptId < 0; };
+  if (row > 1 && std::ranges::all_of(children, isPlainBox)) return alignBoxes(*grid, children);
+  grid->setRowStretch(row, 1);
 }
 
 void WindowBuilder::fillLine(QWidget& line, const Control& control) {

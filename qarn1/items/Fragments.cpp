@@ -20,15 +20,15 @@ Control identification() {
       spring(),
       entry(ART.BODEGA, "@s2").prompt("&Bodega :").hint("Código de la Bodega").readOnly(),
   });
-  // The entry is 60 characters wide, yet takes the whole field, so that editing a long description never cuts it.
+  // The entry takes the whole field, so that editing a long description never cuts it.
   const Control description = line({
-      entry(ART.DESCRIPCION, "@s250").size(60).prompt("&Descripción :").hint("Descripción del Articulo"), spring(),
+      entry(ART.DESCRIPCION, "@s250").size(80).prompt("&Descripción :").hint("Descripción del Articulo"), spring(),
       check(ART.INDLOTE, "Contol de Lotes ?").hint("Contol de Lotes ?"),  // the spelling is the system's own
   });
   return box("Identificación",
              {codes, description,
-              entry(ART.PRESENTACION, "@s80").size(60).prompt("Presentacion :").hint("Descripción del Articulo"),
-              entry(ART.DESCALTERNA, "@s80").size(60).prompt("Desc.Alterna :").hint("Identificacion Alterna")});
+              entry(ART.PRESENTACION, "@s80").size(80).prompt("Presentacion :").hint("Descripción del Articulo"),
+              entry(ART.DESCALTERNA, "@s80").size(80).prompt("Desc.Alterna :").hint("Identificacion Alterna")});
 }
 
 Control catalogueColumn(const ItemFormParts& parts) {
@@ -132,7 +132,7 @@ Window itemBrowseWindow(Field& kindWord, Field& stock, const Controls& moreButto
 
   const Controls controls = {
       sheet("?CURRENTTAB", page),
-      list("?LIST", balances).hint("Browsing Records").size(0, 5),
+      list("?LIST", balances).hint("Browsing Records").size(0, 6),
       closeButtons(ownButtons),
   };
   return window("   Maestro de Artículos", controls).order(order);

@@ -11,7 +11,7 @@ Window Qarn1034() {
       column("", QCL.CAMPO, "@s40"),
   };
   const Controls controls = {
-      sheet("?SHEET1", {tab("?TAB1", "Indicar Forma de Clasificacion", {list("?LIST1", columns).size(0, 6)})}),
+      sheet("?SHEET1", {tab("?TAB1", "Indicar Forma de Clasificacion", {list("?LIST1", columns).size(85, 6)})}),
       line({button("?Button2", "Indicar Clasificacion"), spring(), button("?Button3", "Continuar "),
             cancelButton("?Cancel")}),
   };

@@ -10,7 +10,7 @@ Window Qarn1117() {
           entry(ART.SUBGRUPO, "@s12").prompt("&SubGrupo :").hint("SubGrupo de Articulos").withButton("?Button9"),
       .packingPrompt = "&Unids Estiba :",
       .percentages = {box("Porcentajes de",
-                          {line({entry(ART.IVA, "@n3").prompt("I&va :").hint("% de iva"), profitEntry()})})},
+                          {line({entry(ART.IVA, "@n3").size(9).prompt("I&va :").hint("% de iva"), profitEntry()})})},
       .marks = {fixedAssetCheck()},
       .measures = {entry(ART.PESO_NETO, "@s10").prompt("Unids por Caja :").hint("Peso Neto"),
                    entry(ART.PESO_BRUTO, "@n9.3").prompt("Peso Promedio :").hint("Peso Bruto"),

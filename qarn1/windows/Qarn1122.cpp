@@ -19,7 +19,7 @@ Window Qarn1122(Field& kindWord, Field& photo) {
       column("Ruta de la Imagen", POCO.RUTAIMAGEN, "@s254"),
   };
   Controls page = itemTabs(allItemOrders(), ItemWording::Enquiry,
-                           {image("?IMAGE1", photo).size(18, 5), button("?Button6", "Foto")});
+                           {image("?IMAGE1", photo).size(24, 7), button("?Button6", "Foto")});
   page.push_back(browseList("?BROWSE:1", columns));
   const Controls controls = {
       sheet("?CURRENTTAB", page),

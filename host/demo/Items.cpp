@@ -49,6 +49,9 @@ void completeItem(const Family& family) {
     ART.MARCA = "Valdealba";
     ART.PORCENT = 35;
     ART.ARANCEL = "3004.90.29.00";
+    ART.PESO_NETO = 0.12;
+    ART.PESO_BRUTO = 0.145;
+    ART.VOLUMEN = 0.00035;
   }
 
   // The first description mirrors the item's own, and the second is its English name.

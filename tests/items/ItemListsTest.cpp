@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "tests/items/ItemsTest.h"
 
@@ -104,12 +105,15 @@ TEST_F(ItemLists, TheComplementaryDataOpenOnTheHighlightedItem) {
 }
 
 TEST_F(ItemLists, TheFormulationEnquiryShowsTheHighlightedItemsPhoto) {
+  const std::string photo = database.folder() + "/foto.pbm";
+  std::ofstream(photo) << "P1 1 1 1\n";
   sql("INSERT INTO POCO (COMPANIA, BODEGA, ARTICULO, TIPO, RUTAIMAGEN, INSTRUCCIONES, CANTIDAD) "
-      "VALUES ('01', '01', 'B', 'I', 'perdida.png', 'Agitar', 5)");
+      "VALUES ('01', '01', 'B', 'I', '" +
+      photo + "', 'Agitar', 5)");
   driver.open("SlcARTf");
   EXPECT_EQ(codes(), (Texts{"B", "C"}));
   EXPECT_EQ(driver.text("?POCO:INSTRUCCIONES"), "Agitar");
-  EXPECT_EQ(driver.press("?Button6").text("?IMAGE1"), "perdida.png");
+  EXPECT_EQ(driver.press("?Button6").text("?IMAGE1"), photo);
   EXPECT_EQ(driver.close().press("?Button4").top(), "Qarn1:WinTreePOCO");
   EXPECT_EQ(driver.close().press("?Button5").top(), "Qarn1:WinTreePOCOs");
   EXPECT_EQ(driver.get("POCO:CANTIDAD"), "5");
@@ -117,6 +121,9 @@ TEST_F(ItemLists, TheFormulationEnquiryShowsTheHighlightedItemsPhoto) {
   driver.close().choose("?BROWSE:1", 2);
   EXPECT_EQ(driver.text("?POCO:INSTRUCCIONES"), "");
   EXPECT_EQ(driver.text("?IMAGE1"), std::filesystem::current_path() / "nobrel.jpg");
+
+  std::ofstream(photo) << "no es una imagen";
+  EXPECT_EQ(driver.choose("?BROWSE:1", 1).text("?IMAGE1"), "");
 }
 
 }  // namespace

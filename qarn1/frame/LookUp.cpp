@@ -85,7 +85,12 @@ void LookUp::takeEntry(const LiveControl& entry) {
 
 void LookUp::takeButton() {
   if (!prime()) return;
-  if (pick() && found_) found_();
+  const Row before = key_->table().snapshot();
+  if (!pick()) {
+    key_->table().restore(before);  // or the window would show, beside its code, the name of a row that was passed over
+  } else if (found_) {
+    found_();
+  }
   window_.Reset();
 }
 

@@ -55,6 +55,7 @@ TEST_F(SupplyGroups, EveryLookUpOfASupplierIsLimitedToSuppliers) {
   EXPECT_THAT(driver.type("?GSAP:IDTERCERO", "X").column(kList, 1), ElementsAre("P1", "P2"));
   EXPECT_THAT(driver.press("?Close").press("?CallLookup").column(kList, 1), ElementsAre("P1", "P2"));
   EXPECT_EQ(driver.doubleClick(kList, 1).text("?PRO:RAZONSOCIAL"), "Altamar");
+  EXPECT_EQ(driver.press("?CallLookup").choose(kList, 2).press("?Close").text("?PRO:RAZONSOCIAL"), "Altamar");
   driver.type("?GSAP:INDICE", "87.25").press("?OK");
   EXPECT_THAT(driver.rows(kList), ElementsAre(Texts{"87.25", "P1", "Altamar"}, Texts{"1.00", "P2", "Brisal"}));
 }

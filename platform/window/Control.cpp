@@ -65,6 +65,11 @@ Control& Control::style(ListStyle listKind) { return set(*this, &Control::listSt
 Control& Control::asDefault() { return set(*this, &Control::isDefault, true); }
 Control& Control::asCancel() { return set(*this, &Control::isCancel, true); }
 
+Control& Control::skipButtons() {
+  for (Control& child : children) child.isSkipped = child.kind == ControlKind::Button;
+  return *this;
+}
+
 Control& Control::prompt(std::string caption, std::string controlName) {
   promptText = std::move(caption);
   promptName = std::move(controlName);

@@ -84,6 +84,7 @@ struct Control {
   bool isLocator = false;
   bool isSearch = false;
   bool isAssistant = false;
+  bool isSkipped = false;
   bool takesNegative = false;
   bool showsUnlisted = false;
 
@@ -105,6 +106,8 @@ struct Control {
   Control& required();
   Control& disabled();
   Control& hidden();
+  /// Tab passes over the buttons of this line.
+  Control& skipButtons();
   /// An entry that takes a minus sign although its picture has none.
   Control& negative();
   /// An entry that Enter accepts, edited or not, without pressing the default button.

@@ -94,7 +94,8 @@ bool LiveControl::storeTyped() {
     const bool isWords = parsed->isText() && !parsed->isBlank() && !isNumber(parsed->textView());
     if (isWords || !field()->canHold(*parsed)) return false;
   }
-  setValue(*parsed);
+  // Codes are texts even under a numeric picture, and "02" does not stand where "2" does.
+  setValue(description_->isLocator && field()->isText() && picture_.isNumeric() ? Value(trim(*typed_)) : *parsed);
   return true;
 }
 

@@ -30,7 +30,7 @@ bool takesFocus(const LiveControl& control) {
 
 /// A read-only text box is still a stop, since it may have to be scrolled.
 bool isTabStop(const LiveControl& control) {
-  return takesFocus(control) && control.isReachable() &&
+  return takesFocus(control) && control.isReachable() && !control.description().isSkipped &&
          (!control.isReadOnly() || control.kind() == ControlKind::TextBox);
 }
 

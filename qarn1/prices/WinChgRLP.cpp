@@ -1,0 +1,61 @@
+#include "qarn1/frame/Frame.h"
+#include "qarn1/prices/Windows.h"
+#include "suite/dictionary/Items.h"
+
+namespace qarn1 {
+namespace {
+
+/// A bound of the range is an item, a price list or a currency, by the type chosen at that moment.
+void lookUpBound(Procedure& window, const PriceRange& range, Field& bound, std::string_view buttonName) {
+  LookUp& lookUp = window.lookUp(bound, buttonName);
+  lookUp.before([&lookUp, &range] {
+    switch (range.kind()) {
+      case PriceRange::Kind::Items:
+        lookUp.in(ART.ARTLLAVE, ART.ARTICULO).pickDirectlyWith(SlcART);
+        break;
+      case PriceRange::Kind::Lists:
+        lookUp.in(LIP.LIPLLAVE, LIP.LISTA_PRECIOS).pickDirectlyWith(BrwLIP);
+        break;
+      case PriceRange::Kind::Currencies:
+        lookUp.in(MND.MNDLLAVE, MND.MONEDA).pickDirectlyWith(BrwMND);
+        break;
+    }
+  });
+}
+
+}  // namespace
+
+void WinChgRLP() {
+  PriceRange range;
+  Procedure window("WinChgRLP", Qarn1033(range));
+  window.help(
+      "Sube o baja, en un valor o en un porcentaje, los precios de un rango de artículos, listas o monedas. "
+      "Cambian todos o ninguno. La ventana no avisa al terminar, y cada «Aceptar» aplica el cambio otra vez.");
+  window.requireRight("?Button3", &Rights::change);
+  window.onAsk([&] {
+    GLO.CANTIDAD = 0;
+    GLO.VARIA = "I";
+    GLO.TIPO_CANT = "V";
+    range.TIPCGHPR = "Por Articulo";
+  });
+
+  lookUpBound(window, range, range.DESDE, "?Button4");
+  lookUpBound(window, range, range.HASTA, "?Button5");
+  for (const char* start : {"?LOC:DESDE", "?Button4"}) {
+    window.onAccepted(start, [&] {
+      if (range.HASTA.isBlank()) range.HASTA = range.DESDE;
+    });
+  }
+
+  window.onAccepted("?Button3", [&] {
+    if (range.DESDE.isBlank() || range.HASTA.isBlank() || GLO.CANTIDAD <= 0) {
+      message("Diligencie Campos de Pantalla");
+      return window.refuse("?LOC:DESDE");
+    }
+    AplicarCambioPrecios(
+        range, {.increases = GLO.VARIA == "I", .isPercentage = GLO.TIPO_CANT == "P", .amount = GLO.CANTIDAD.number()});
+  });
+  window.Run();
+}
+
+}  // namespace qarn1

@@ -1,0 +1,132 @@
+#include "tests/support/WindowTest.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+constexpr const char* kList = "?BROWSE:1";
+
+class Prices : public WindowTestOnEachDatabase {
+ protected:
+  Prices() {
+    sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO) VALUES ('01', '01', 'A'), ('01', '01', 'B'), ('01', '01', 'C'), "
+        "('02', '01', 'AJENO')");
+  }
+
+  void addPrice(const std::string& item, const std::string& price, const std::string& warehouse = "",
+                const std::string& company = "01") {
+    sql("INSERT INTO RLP (CNSRLP, IDENTIFICADOR, CODIGO_ITEM, PRECIO, CODIGO_IDENTIFICADOR, COMPANIA, CODIGO_USO) "
+        "VALUES (" +
+        std::to_string(++rows_) + ", '" + item + "', '" + item + "', " + price + ", '" + warehouse + "', '" + company +
+        "', 'Articulo')");
+  }
+
+  std::vector<double> stored() {
+    std::vector<double> prices;
+    for (const std::string& text : queryColumn("SELECT PRECIO FROM RLP ORDER BY CNSRLP")) {
+      prices.push_back(toNumber(text));
+    }
+    return prices;
+  }
+
+  /// Fills the change in for the items from A to C, short of "Aceptar".
+  WindowDriver& change(bool increases, bool isPercentage, const std::string& amount) {
+    driver.open("WinChgRLP").choose("?GLO:VARIA", increases ? 1 : 2).choose("?GLO:TIPO_CANT", isPercentage ? 2 : 1);
+    return driver.type("?GLO:CANTIDAD", amount).type("?LOC:DESDE", "A").type("?LOC:HASTA", "C");
+  }
+
+ private:
+  int rows_ = 0;
+};
+INSTANTIATE_TEST_SUITE_P(, Prices, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(Prices, APriceIsDefinedAndThenRaisedByEachKindOfRange) {
+  driver.open("BrwMND").key("Ins").keys("COP\tPeso\n").key("Esc");
+  driver.open("BrwLIP").key("Ins").keys("\t7\n").key("Esc");
+  driver.set("ART:ARTICULO", "B").open("BrwRLP").key("Ins").keys("1,000\tCOP\t7\n");
+  EXPECT_THAT(driver.highlighted(kList), ElementsAre("7", "", "1,000.00", "COP", "Peso", "1", "B", "B", "", ""));
+  driver.key("Esc");
+
+  int kind = 0;
+  for (const char* code : {"B", "7", "COP"}) {
+    driver.open("WinChgRLP").key("Alt+P").key("Alt+C").keys("10").choose("?LOC:TIPCGHPR", ++kind);
+    EXPECT_EQ(driver.type("?LOC:DESDE", code).text("?LOC:HASTA"), code);
+    EXPECT_EQ(driver.press("?Button3").message(), "");
+    driver.key("Esc");
+  }
+  EXPECT_EQ(driver.set("ART:ARTICULO", "B").open("BrwRLP").highlighted(kList)[2], "1,331.00");
+}
+
+TEST_P(Prices, TheChangeTakesThisWarehousesPricesAndThoseOfNoneUnrounded) {
+  addPrice("A", "1");
+  addPrice("B", "1", "01");
+  addPrice("B", "1", "02");
+  addPrice("B", "1", "", "02");
+  addPrice("D", "1");
+  change(true, true, "12.5").focusOn("?LOC:HASTA").key("Enter").key("Enter");
+  EXPECT_THAT(stored(), ElementsAre(1, 1, 1, 1, 1));
+  driver.press("?Button3").press("?Button3");
+  EXPECT_THAT(stored(), ElementsAre(1.265625, 1.265625, 1, 1, 1));
+}
+
+TEST_P(Prices, NoPriceChangesIfOneWouldFallBelowZero) {
+  addPrice("A", "50");
+  addPrice("C", "0.07");
+  addPrice("B", "3");
+  EXPECT_THAT(change(false, false, "5").press("?Button3").message(), HasSubstr("artículo B "));
+  EXPECT_THAT(stored(), ElementsAre(50, 0.07, 3));
+  driver.answer().key("Esc");
+  EXPECT_EQ(change(false, true, "100").press("?Button3").message(), "");
+  EXPECT_THAT(stored(), ElementsAre(0, 0, 0));
+}
+
+TEST_P(Prices, AWriteThatFailsHalfWayChangesNoPrice) {
+  addPrice("A", "1");
+  addPrice("B", "2");
+  addPrice("C", "3");
+  sql(GetParam() == Backend::Sqlite
+          ? "CREATE TRIGGER AVERIA BEFORE UPDATE ON RLP WHEN NEW.PRECIO = 12 BEGIN SELECT RAISE(ABORT, 'averia'); END"
+          : "ALTER TABLE RLP ADD CONSTRAINT AVERIA CHECK (PRECIO <> 12)");
+  EXPECT_THAT(change(true, false, "10").press("?Button3").message(), MatchesRegex("[0-9]+ .*averia.*"));
+  EXPECT_EQ(driver.answer().top(), "Qarn1:WinChgRLP");
+  EXPECT_THAT(stored(), ElementsAre(1, 2, 3));
+}
+
+TEST_P(Prices, TheChangeNeedsItsValuesAnItemOfThisCompanyAndTheChangeRight) {
+  driver.set("ART:COMPANIA", "02").set("ART:BODEGA", "01").open("WinChgRLP");
+  EXPECT_EQ(driver.press("?Button3").message(), "Diligencie Campos de Pantalla");
+  EXPECT_EQ(driver.answer().keys("AJENO\t").top(), "Qarn1:SlcART");
+  driver.key("Esc").key("Esc");
+
+  setRights(Rights{.add = true, .remove = true});
+  EXPECT_FALSE(driver.open("WinChgRLP").isEnabled("?Button3"));
+}
+
+TEST_P(Prices, TheListNumberFollowsTheListCode) {
+  sql("INSERT INTO LIP (CNSLIP, LISTA_PRECIOS, USO, TIPO_DEPENDENCIA) VALUES (5, '01', 'A', 'NA'), "
+      "(6, '02', 'A', 'Estructura'), (7, '10', 'A', 'NA'), (8, '11', 'Pos', 'NA')");
+  driver.set("ART:ARTICULO", "A").open("BrwRLP").key("Ins").type("?RLP:LISTA_PRECIOS", "01").press("?CallLookup:2");
+  EXPECT_THAT(driver.column(kList, 9), ElementsAre("5", "6", "7"));
+  EXPECT_EQ(driver.keys("02\n").row(kList), 2);
+  EXPECT_EQ(driver.key("Esc").text("?LIP:TIPO_DEPENDENCIA"), "N");
+  driver.press("?OK");
+  EXPECT_EQ(queryValue("SELECT CNSLIP FROM RLP"), "5");
+  driver.key("Enter").type("?RLP:LISTA_PRECIOS", "").press("?OK");
+  EXPECT_EQ(queryValue("SELECT CNSLIP FROM RLP"), "0");
+}
+
+TEST_P(Prices, ANumberThatDoesNotFitItsPictureIsRefusedInPlace) {
+  driver.open("BrwDSC").key("Ins");
+  for (const char* wrong : {"-1", "100", "x"}) {
+    EXPECT_EQ(driver.type("?DSC:DSCTO", wrong).focus(), "?DSC:DSCTO") << wrong;
+    EXPECT_EQ(driver.press("?OK").top(), "Qarn1:FrmDSC") << wrong;
+  }
+  driver.type("?DSC:DSCTO", "12").keys("Mayorista\t150.5\n");
+  EXPECT_THAT(driver.highlighted(kList), ElementsAre("12", "Mayorista", "150.50"));
+}
+
+}  // namespace
+}  // namespace qarn1

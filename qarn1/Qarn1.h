@@ -6,7 +6,7 @@
 // threads, and calls KILL. Each procedure opens one window and returns when it closes. It reads GlobalRequest, and
 // answers in GlobalResponse and in the calling thread's record buffers.
 
-#define QARN1_EXPORT __attribute__((visibility("default"), weak))
+#define QARN1_EXPORT __attribute__((visibility("default")))
 
 namespace qarn1 {
 

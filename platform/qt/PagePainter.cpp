@@ -12,7 +12,7 @@ namespace {
 constexpr int kPointsPerInch = 72;
 constexpr int kRuleThickness = 5;
 /// Below this share of their width, letters become hard to read.
-constexpr double kNarrowest = 0.6;
+constexpr double kMostCondensed = 0.6;
 constexpr int kLargestImage = 1200;  // pixels: more would only swell the PDF
 
 void paintText(QPainter& painter, const QRect& area, const PageItem& item) {
@@ -20,7 +20,7 @@ void paintText(QPainter& painter, const QRect& area, const PageItem& item) {
   const QFontMetricsF metrics(font);
   const bool isNumber = item.kind == PageItem::Kind::Number;
   QString text = QString::fromStdString(item.text);
-  if (!isNumber) text = metrics.elidedText(text, Qt::ElideRight, area.width() / kNarrowest);
+  if (!isNumber) text = metrics.elidedText(text, Qt::ElideRight, area.width() / kMostCondensed);
   const double width = metrics.horizontalAdvance(text);
   const double narrowing = width > area.width() ? area.width() / width : 1;
 

@@ -14,8 +14,8 @@
 namespace qarn1 {
 namespace {
 
-constexpr int kMargin = 10;
-constexpr int kNarrowest = 400;
+constexpr int kWindowMargin = 10;
+constexpr int kNarrowestWindow = 400;
 constexpr int kTitleButtons = 150;
 
 /// Layouts otherwise catch up only with the next round of events, one level at a time.
@@ -38,7 +38,7 @@ WindowView::WindowView(std::shared_ptr<const WindowState> state, const Link& lin
   setAttribute(Qt::WA_KeyboardFocusChange);  // buttons and checks always show that they have the focus
 
   QWidget* body = WindowBuilder(link_, views_).build(*state_->body);
-  body->setContentsMargins(kMargin, kMargin, kMargin, kMargin - 2);
+  body->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin - 2);
   area_->setFrameShape(QFrame::NoFrame);
   area_->setFocusPolicy(Qt::NoFocus);
   area_->setWidgetResizable(true);
@@ -73,8 +73,8 @@ QLayout* WindowView::makeStatusBar() {
   status_->setPalette(colours);
 
   auto* bar = new QHBoxLayout;
-  bar->setContentsMargins(kMargin, 2, kMargin, 3);
-  bar->setSpacing(kMargin);
+  bar->setContentsMargins(kWindowMargin, 2, kWindowMargin, 3);
+  bar->setSpacing(kWindowMargin);
   bar->addWidget(notice_, 1);
   bar->addWidget(status_);
   return bar;
@@ -130,7 +130,8 @@ void WindowView::fitContents() {
   const QSize bar(0, layout()->sizeHint().height() - area_->sizeHint().height());
   const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtons;
   const QSize largest = largestSize(*this);
-  const QSize wanted = (body.sizeHint() + bar).expandedTo({std::max(kNarrowest, titleWidth), 0}).boundedTo(largest);
+  const QSize wanted =
+      (body.sizeHint() + bar).expandedTo({std::max(kNarrowestWindow, titleWidth), 0}).boundedTo(largest);
   if (!resizable_) {
     setFixedSize(wanted.expandedTo(size()));
     return;

@@ -6,7 +6,7 @@ namespace qarn1 {
 
 namespace {
 
-constexpr Category kCategories[] = {
+constexpr Category kEmployeeCategories[] = {
     {"Cobrador", "Consulta de Cobradores"},
     {"Vendedor", "Consulta de Vendedores"},
     {"Comprador", "Consulta de Comprador"},  // the singular is kept
@@ -21,8 +21,9 @@ void SlcFUNcatg() {
       "Los funcionarios de la categoría que indica el título, o todos si no indica ninguna. "
       "Si falta alguno, asígnele esa categoría en el registro de funcionarios.");
   BrowseClass& employees = browseEmployees(window);
-  window.onAsk(
-      [&] { takeCategoryWord(window, employees, FUN.CATEGORIA, kCategories, "Consulta General de Funcionarios"); });
+  window.onAsk([&] {
+    takeCategoryWord(window, employees, FUN.CATEGORIA, kEmployeeCategories, "Consulta General de Funcionarios");
+  });
   window.Run();
 }
 

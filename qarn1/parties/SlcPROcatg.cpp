@@ -6,7 +6,7 @@ namespace qarn1 {
 
 namespace {
 
-constexpr Category kCategories[] = {
+constexpr Category kPartyCategories[] = {
     {"Service", "Consulta de Service"},           {"Recaudador", "Consulta de Recaudadores"},
     {"Cliente", "Consulta de Clientes"},          {"Proveedor", "Consulta de Proveedores"},
     {"Despachador", "Consulta de Despachadores"}, {"Transportador", "Consulta de Transportadores"},
@@ -24,7 +24,8 @@ void SlcPROcatg() {
                              .order(PRO.PROLLAVE1, "?PRO:RAZONSOCIAL")
                              .order(PRO.PROLLAVE, "?PRO:IDTERCERO")
                              .selects();
-  window.onAsk([&] { takeCategoryWord(window, parties, PRO.CATEGORIA, kCategories, "Consulta General de Terceros"); });
+  window.onAsk(
+      [&] { takeCategoryWord(window, parties, PRO.CATEGORIA, kPartyCategories, "Consulta General de Terceros"); });
   window.Run();
   GLO.STRING.clear();  // the word serves one call, even one that the rights check refuses
 }

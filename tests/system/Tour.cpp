@@ -1,0 +1,176 @@
+#include "tests/system/Tour.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "host/demo/Demonstration.h"
+#include "platform/classes/FileManager.h"
+#include "suite/dictionary/Dictionary.h"
+#include "suite/dictionary/Globals.h"
+#include "suite/framework/Session.h"
+#include "tests/driver/Suite.h"
+
+namespace qarn1 {
+namespace {
+
+/// The row that a buffer holds when a procedure is opened: the first that meets the condition.
+struct Sample {
+  std::string_view table;
+  std::string_view condition = "1 = 1";
+};
+
+constexpr std::string_view kOfItem = "ARTICULO = 'PT001'";
+constexpr std::string_view kOfFormulation = "ARTICULO = 'PT001' AND TIPO = 'I'";
+constexpr std::string_view kOfCustomer = "IDTERCERO = 'C002'";
+constexpr std::string_view kOfLot = "LOTENROINTERNO = (SELECT MAX(LOTENROINTERNO) FROM ARTL WHERE ARTICULO = 'PT001')";
+
+constexpr Sample kSamples[] = {
+    {"BDG"},
+    {"CAI"},
+    {"AAT", "AGRUPACION = 'DOLO'"},
+    {"AAI", "AGRUPACION = 'DOLO'"},
+    {"VSS"},
+    {"UNI", "UND = 'KG'"},
+    {"UNC", "UND = 'KG'"},
+    {"GSI"},
+    {"FFO"},
+    {"ETN"},
+    {"UEP"},
+    {"DES"},
+    {"RDC", kOfItem},
+    {"ART", kOfItem},
+    {"PRO", kOfCustomer},
+    {"PCU", kOfCustomer},
+    {"SCE", kOfCustomer},
+    {"FUN"},
+    {"CLA"},
+    {"DCT"},
+    {"GSA", "UPG = 'AC'"},
+    {"GSAP", "UPG = 'AC'"},
+    {"LIV", kOfLot},
+    {"ARTL", kOfLot},
+    {"SAIL", kOfLot},
+    {"POCO", kOfFormulation},
+    {"POCI", kOfFormulation},
+    {"TRA", "TRANS = 'SP'"},
+    {"TRR", "TRANS = 'SP'"},
+    {"PORC", "PROCESO = 'DESPACHO'"},
+    {"PORE", "PROCESO = 'DESPACHO'"},
+    {"PORP", "PROCESO = 'DESPACHO'"},
+    {"PORA", kOfItem},
+    {"VGSD", "IDENTIFICADOR = 'PT001'"},
+    {"LIP"},
+    {"MND"},
+    {"RLP", "CODIGO_ITEM = 'PT001'"},
+    {"DSC"},
+};
+
+Table& tableNamed(std::string_view label) {
+  const std::vector<Table*> tables = allTables();
+  return **std::ranges::find(tables, label, &Table::label);
+}
+
+/// Leaves the buffer blank when there is no such row.
+void load(const Sample& sample) {
+  Table& table = tableNamed(sample.table);
+  std::string order;
+  for (const Field* field : table.identity().fields())
+    order += fmt::format("{}{}", order.empty() ? "" : ", ", field->label());
+  FileManager& rows = Access(table);
+  rows.sendSql(fmt::format("SELECT * FROM {} WHERE {} ORDER BY {} LIMIT 1", sample.table, sample.condition, order));
+  if (rows.Next() == Level::Benign) rows.Fetch(table.identity());
+}
+
+void fillBuffers(const Stop& stop, Request request) {
+  for (Table* table : allTables()) table->clear();
+  for (const Sample& sample : kSamples) load(sample);
+  if (stop.label.ends_with("VGSDPRO")) {
+    load({"PRO", "IDTERCERO = 'P001'"});
+    load({"VGSD", "IDENTIFICADOR = 'P001'"});
+  }
+  if (stop.label == "FrmVGSDTRA") load({"VGSD", "IDENTIFICADOR = 'SP'"});
+  if (stop.isForm() && request == Request::Insert) tableNamed(stop.table).prime();
+
+  GLO.ARTICULO = "PT001";
+  GLO.UND = "KG";
+  GLO.COPIA = "ETN";
+  GLO.STRING = stop.category;
+  GLO.FILTRADO.clear();
+  QCL.get(1);
+}
+
+}  // namespace
+
+Request Stop::usualRequest() const {
+  if (isForm()) return Request::Change;
+  return label.starts_with("Slc") ? Request::Select : Request::None;
+}
+
+const std::vector<Stop>& tour() {
+  // clang-format off
+  static const std::vector<Stop> stops = {
+      // Warehouses, inventory periods and groupings
+      {"BrwBDG"}, {"FrmBDG", "BDG"}, {"SlcBDG"}, {"WinSlcBDG"}, {"WinDupaBDG"}, {"BrwCAI"}, {"FrmCAI", "CAI"},
+      {"SlcCAIa"}, {"SlcCAIc"}, {"SlcCAIg"}, {"BrwAAT"}, {"FrmAAT", "AAT"}, {"FrmAAI", "AAI"}, {"SlcAATg"}, {"BrwVSS"},
+      {"FrmVSS", "VSS"},
+      // Item catalogues
+      {"BrwUNI"}, {"FrmUNI", "UNI"}, {"FrmUNC", "UNC"}, {"BrwUNC"}, {"BrwUNCf", "UNC"}, {"BrwGSI"}, {"FrmGSI", "GSI"},
+      {"BrwFFO"}, {"FrmFFO", "FFO"}, {"BrwETN"}, {"FrmETN", "ETN"}, {"BrwUEP"}, {"FrmUEP", "UEP"}, {"BrwDES"},
+      {"FrmDES", "DES"}, {"BrwRDC"}, {"FrmRDC", "RDC"},
+      // Item master
+      {"BrwART"}, {"FrmART", "ART"}, {"BrwARTFLA"}, {"FrmARTFLA", "ART"}, {"SlcART"}, {"WinDatART"}, {"SlcARTf"},
+      {"WinZoonFoto"}, {"WinRegCOI"}, {"wincla"}, {"FrmQCL"},
+      // Third parties, employees and supply groups
+      {.label = "SlcPROcatg", .category = "Proveedor"}, {"SlcPRO"}, {"SlcPROEpr"}, {"SlcPROT"},
+      {.label = "SlcFUNcatg", .category = "Comprador"}, {"SlcFUN"}, {"winCatgFUN"}, {"BrwFUN"}, {"FrmFUN", "FUN"},
+      {"BrwCLA"}, {"FrmCLA", "CLA"}, {"BrwDCT"}, {"FrmDCT", "DCT"}, {"BrwGSA"}, {"FrmGSA", "GSA"}, {"BrwGSAGSAP"},
+      {"FrmGSAGSAP", "GSAP"}, {"BrwPCU"}, {"FrmPCU", "PCU"}, {"BrwSCE"}, {"FrmSCE", "SCE"},
+      // Lots and stock balances
+      {"SlcARTSAI"}, {"SlcARTSAIg"}, {"SlcARTSAIL"}, {"BrwLIV"}, {"FrmLIV", "LIV"}, {"FrmLIVFLA", "LIV"},
+      {"FrmARTL", "ARTL"}, {"BrwARTL"}, {"BrwARTLFLA"}, {"BrwARTLLIV"}, {"FrmLIVARTL", "LIV"},
+      // Costing formulations
+      {"BrwPOCO"}, {"FrmPOCO", "POCO"}, {"FrmPOCI", "POCI"}, {"SlcA_ART"}, {"SlcA_POCO"}, {"WinTreePOCO"},
+      {"WinTreePOCOs"}, {"SlcPOCO"}, {"RptPOCI"},
+      // Transaction types and distribution routes
+      {"FrmTRA", "TRA"}, {"SlcTRA"}, {"BrwTRA"}, {"WinDatTRA"}, {"BrwTRR"}, {"FrmTRR", "TRR"}, {"BrwPORC"},
+      {"FromPORC", "PORC"}, {"FrmPORE", "PORE"}, {"FrmPORP", "PORP"}, {"BrwPORA"}, {"FrmPORA", "PORA"}, {"SlcPORC"},
+      {"SlcARTPORC"},
+      // User-defined variables
+      {"BrwVGSDTRA"}, {"FrmVGSDTRA", "VGSD"}, {"BrwVGSDART"}, {"FrmVGSDART", "VGSD"}, {"BrwVGSDPRO"},
+      {"FrmVGSDPRO", "VGSD"},
+      // Price lists, currencies and discounts
+      {"BrwLIP"}, {"FrmLIP", "LIP"}, {"BrwMND"}, {"FrmMND", "MND"}, {"BrwRLP"}, {"FrmRLP", "RLP"}, {"WinChgRLP"},
+      {"BrwDSC"}, {"FrmDSC", "DSC"},
+  };
+  // clang-format on
+  return stops;
+}
+
+void enterDemonstration(const std::string& address) {
+  openSuiteDatabase(address, fillDemonstration);
+  enterSuite(address);
+}
+
+void visit(WindowDriver& driver, const Stop& stop, Request request) {
+  driver.run([&] { fillBuffers(stop, request); });
+  if (stop.label == "BrwVGSDTRA") {  // the only one that is not exported
+    driver.open("WinDatTRA").press("?Button7");
+  } else if (stop.label == "FrmQCL") {  // edits a row of its caller's queue
+    driver.open("wincla").press("?Button2");
+  } else if (stop.label == "RptPOCI") {  // prints the formulation that was last exploded
+    driver.open("WinTreePOCO").close().openReport("PT001", 0, 1, 1).press("?OK");
+  } else {
+    driver.open(stop.label, request);
+  }
+}
+
+void leave(WindowDriver& driver) {
+  constexpr int kMostWindows = 50;
+  for (int closed = 0; !driver.response(); ++closed) {
+    if (closed == kMostWindows) throw DriverError(driver.top() + " does not close");
+    driver.close();
+  }
+}
+
+}  // namespace qarn1

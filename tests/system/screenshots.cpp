@@ -1,0 +1,51 @@
+// Writes a picture of every window, and of each of its further tabs, on the demonstration data.
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "tests/support/TestDatabase.h"
+#include "tests/system/Tour.h"
+
+namespace qarn1 {
+namespace {
+
+void shoot(WindowDriver& driver, const std::string& baseName) {
+  driver.shot(baseName + ".png");
+  int count = 1;
+  for (const ShownControl& sheet : driver.controls()) {
+    if (sheet.kind != ControlKind::Sheet || !sheet.visible) continue;
+    for (int tab = 1; tab <= std::ssize(sheet.choices); ++tab) {
+      if (tab == sheet.index) continue;
+      try {
+        driver.choose(sheet.name, tab);
+      } catch (const DriverError&) {
+        continue;  // the window keeps that tab from this user or this row
+      }
+      driver.shot(fmt::format("{}-{}.png", baseName, ++count));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qarn1
+
+int main(int count, char** arguments) try {
+  using namespace qarn1;
+  if (count != 2) throw std::invalid_argument("usage: qarn1-screenshots DIRECTORY");
+  const std::filesystem::path directory = arguments[1];
+  std::filesystem::create_directories(directory);
+
+  const TestDatabase database;
+  WindowDriver driver;
+  enterDemonstration(database.address());
+  for (const Stop& stop : tour()) {
+    visit(driver, stop, stop.usualRequest());
+    shoot(driver, directory / stop.label);
+    leave(driver);
+  }
+  fmt::print("{} windows in {}\n", tour().size(), directory.string());
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "{}\n", failure.what());
+  return 1;
+}

@@ -11,7 +11,11 @@ void BrwGSAGSAP() {
       .relatedTo(GSA)
       .selects()
       .updatesWith(FrmGSAGSAP)
-      .onSetQueueRecord([] { fetchInScope(PRO.PROLLAVE, {GSAP.IDTERCERO}); });
+      .onSetQueueRecord([] { fetchInScope(PRO.PROLLAVE, {GSAP.IDTERCERO}); })
+      .onAsk([](Request request) {
+        if (request == Request::Insert) PRO.clear();  // or the new supplier would bear the highlighted one's name
+        return true;
+      });
   window.Run();
 }
 

@@ -60,6 +60,16 @@ TEST_F(SupplyGroups, EveryLookUpOfASupplierIsLimitedToSuppliers) {
   EXPECT_THAT(driver.rows(kList), ElementsAre(Texts{"87.25", "P1", "Altamar"}, Texts{"1.00", "P2", "Brisal"}));
 }
 
+TEST_F(SupplyGroups, NoSupplierIsShownUnderAnothersName) {
+  constexpr std::string_view kCode = "?GSAP:IDTERCERO";
+  constexpr std::string_view kName = "?PRO:RAZONSOCIAL";
+  EXPECT_EQ(driver.open("BrwGSA").press("?Button7").press("?Change:3").text(kName), "Brisal");
+  EXPECT_EQ(driver.press("?Cancel").press("?Insert:3").text(kName), "");
+  EXPECT_EQ(driver.type(kCode, "X").press("?Close").text(kName), "");
+  EXPECT_EQ(driver.type(kCode, "P1").text(kName), "Altamar");
+  EXPECT_EQ(driver.type(kCode, "").text(kName), "");
+}
+
 TEST_F(SupplyGroups, ASupplierWithoutAGroupIsNotSaved) {
   driver.set("GLO:BODEGA", "03").open("BrwGSA").press("?Button7").press("?Insert:3");
   driver.type("?GSAP:IDTERCERO", "P1").press("?OK");

@@ -39,7 +39,10 @@ void ListView::apply(const ControlState& state) {
   const ListState& list = state.list;
   paged_ = list.paged;
   bar_->setHidden(!paged_);
-  rows_->apply(list);
+  // A row that the procedure finds in a tree goes to the top, so that what hangs from it is in sight too.
+  const bool found = control().listStyle == ListStyle::Tree && list.current != usersRow_;
+  rows_->apply(list, found ? RowsView::PositionAtTop : RowsView::EnsureVisible);
+  if (list.current == usersRow_) usersRow_ = -1;
   if (!paged_ || bar_->isSliderDown()) return;
   bar_->setMaximum(list.atTop && list.atEnd ? 0 : kBarRange);
   const int between = std::clamp(static_cast<int>(list.position * kBarRange), 1, kBarRange - 1);
@@ -89,7 +92,7 @@ bool ListView::takeKey(const Keystroke& key) {
     return true;
   }
   const int row = rows_->rowAfterKey(key.key);
-  if (row >= 0 && row != rows_->currentRow()) send(Input::Kind::Choose, row);
+  if (row >= 0 && row != rows_->currentRow()) sendRow(Input::Kind::Choose, row);
   return row >= 0;
 }
 
@@ -103,9 +106,9 @@ bool ListView::takeTreeKey(const Keystroke& key) {
   if (hasChildren && rows_->isExpanded(current) == closes) {
     fold(rows_->currentRow());
   } else if (key.is(Qt::Key_Right) && hasChildren) {
-    send(Input::Kind::Choose, rows_->currentRow() + 1);
+    sendRow(Input::Kind::Choose, rows_->currentRow() + 1);
   } else if (key.is(Qt::Key_Left) && current.parent().isValid()) {
-    send(Input::Kind::Choose, ListModel::numberOf(current.parent()));
+    sendRow(Input::Kind::Choose, ListModel::numberOf(current.parent()));
   } else {
     return key.types();
   }
@@ -115,9 +118,14 @@ bool ListView::takeTreeKey(const Keystroke& key) {
 void ListView::fold(int row) {
   // The highlight must not vanish inside a row that closes.
   for (QModelIndex above = rows_->currentIndex().parent(); above.isValid(); above = above.parent()) {
-    if (ListModel::numberOf(above) == row) send(Input::Kind::Choose, row);
+    if (ListModel::numberOf(above) == row) sendRow(Input::Kind::Choose, row);
   }
   send(Input::Kind::Fold, row);
+}
+
+void ListView::sendRow(Input::Kind kind, int row) {
+  usersRow_ = row;
+  send(kind, row);
 }
 
 bool ListView::eventFilter(QObject* watched, QEvent* event) {
@@ -150,9 +158,9 @@ void ListView::takeClick(const QMouseEvent& click) {
   } else if (rows_->isOnFoldingBox(point)) {
     fold(row);
   } else if (click.type() == QEvent::MouseButtonDblClick) {
-    send(Input::Kind::DoubleClick, row);
+    sendRow(Input::Kind::DoubleClick, row);
   } else {
-    send(control().listStyle == ListStyle::Marks ? Input::Kind::Mark : Input::Kind::Choose, row);
+    sendRow(control().listStyle == ListStyle::Marks ? Input::Kind::Mark : Input::Kind::Choose, row);
   }
 }
 

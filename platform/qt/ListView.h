@@ -32,11 +32,13 @@ class ListView : public WidgetView<QFrame> {
   void takeBarAction(int action);
   bool takeTreeKey(const Keystroke& key);
   void fold(int row);
+  void sendRow(Input::Kind kind, int row);
 
   RowsView* rows_;
   QScrollBar* bar_;
   bool paged_ = false;
   int reportedPageSize_ = 0;
+  int usersRow_ = -1;            // where the user has sent the highlight, until it is there
   int wheelTurn_ = 0;            // what is left over from a wheel that turns smoothly
   std::optional<double> thumb_;  // where it was last dragged to, if the thread does not know yet
 };

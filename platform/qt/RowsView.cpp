@@ -65,7 +65,7 @@ RowsView::RowsView(const Control& list) : list_(list), model_(new ListModel(list
   setHorizontalScrollMode(ScrollPerPixel);
 }
 
-void RowsView::apply(const ListState& state) {
+void RowsView::apply(const ListState& state, ScrollHint hint) {
   const int before = currentRow();
   const int scrolled = verticalScrollBar()->value();
   setVerticalScrollBarPolicy(state.paged ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -81,7 +81,7 @@ void RowsView::apply(const ListState& state) {
   executeDelayedItemsLayout();
   if (state.current == before) verticalScrollBar()->setValue(scrolled);
   const int sideways = horizontalScrollBar()->value();
-  scrollTo(current);
+  scrollTo(current, state.current == before ? EnsureVisible : hint);
   horizontalScrollBar()->setValue(sideways);
 }
 

@@ -12,7 +12,8 @@ class RowsView : public QTreeView {
  public:
   explicit RowsView(const Control& list);
 
-  void apply(const ListState& state);
+  /// `hint` says where a highlight that has moved is to be seen.
+  void apply(const ListState& state, ScrollHint hint);
   const ListModel& rows() const { return *model_; }
   int currentRow() const { return ListModel::numberOf(currentIndex()); }
 

@@ -53,10 +53,14 @@ TEST_F(Tree, SearchesBelowTheHighlightAndOffersToStartAgain) {
 }
 
 TEST_F(Tree, EnterFindsTheNextMatchWithoutAnEdit) {
-  addLines("('01','01','PAN','I','1','OTRA',1,'KG'), ('01','01','OTRA','I','0','HARINA',2.5,'KG')");
+  addLines("('01','01','PAN','I','1','OTRA',1,'KG'), ('01','01','OTRA','I','0','HARINA',7,'KG')");
   driver.open("WinTreePOCO").focusOn("?LOC:FIND").keys("harina\n");
   EXPECT_EQ(driver.row("?LIST1"), 4);
   EXPECT_EQ(driver.key("Enter").row("?LIST1"), 7);
+  EXPECT_EQ(driver.key("Enter").answer(Answer::Yes).row("?LIST1"), 4);
+
+  // An exact search is for the row that the entry shows, and no other is the same.
+  EXPECT_THAT(driver.press("?LOC:EXACT").focusOn("?LOC:FIND").key("Enter").message(), StartsWith("'HARINA  "));
 }
 
 TEST_F(Tree, TheSimulationScalesEveryQuantityAndItsPrint) {

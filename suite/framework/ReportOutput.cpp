@@ -15,11 +15,13 @@ namespace qarn1 {
 namespace {
 
 constexpr const char* kPrinter = "Impresora";
+constexpr const char* kDisk = "Disco";
+constexpr std::string_view kPdfEnding = ".pdf";
 
 Window deviceWindow(Field& destination, Field& copies, Field& baseName) {
   const Controls destinations = {
       radio("&Impresora").stores(kPrinter),
-      radio("&Disco: un PDF, con el nombre tal cual").stores("Disco"),
+      radio("&Disco: un documento PDF (.pdf)").stores(kDisk),
       radio("&Archivo: texto separado por comas (.syt)").stores("Archivo"),
       radio("&MetaFile: una imagen por página (.wmf)").stores("MetaFile"),
       radio("&Email: esas imágenes, por correo").stores("Email"),
@@ -34,8 +36,15 @@ Window deviceWindow(Field& destination, Field& copies, Field& baseName) {
   return window("Destino del Reporte", controls);
 }
 
+/// A report prints to disk under the very name that it is given, so the name has to tell what kind of file that is.
+std::string_view missingEnding(const Field& destination, const Field& baseName) {
+  return destination == kDisk && !upper(baseName.text()).ends_with(upper(kPdfEnding)) ? kPdfEnding : "";
+}
+
 std::string suggestedBaseName() {
-  if (!KPW.TMPFILE.isBlank()) return KPW.TMPFILE.text();
+  std::string last = KPW.TMPFILE.text();
+  if (last.ends_with(kPdfEnding)) last.resize(last.size() - kPdfEnding.size());
+  if (!last.empty()) return last;
   const char* home = std::getenv("HOME");
   const std::string atHome = home ? std::string(home) + "/Reporte" : "";
   return home && KPW.TMPFILE.canHold(atHome) ? atHome : "Reporte";
@@ -58,10 +67,13 @@ void O_GETDEV() {
   };
   dialog.onAccepted("?OK", [&] {
     if (copies < 1) return refuse("?KPW:NCOPIAS", "Indique al menos una copia.");
-    if (!KPW.TMPFILE.canHold(baseName)) {
-      return refuse("?KPW:TMPFILE", fmt::format("El nombre base admite hasta {} caracteres.", KPW.TMPFILE.width()));
+    const std::string ending(missingEnding(destination, baseName));
+    if (!KPW.TMPFILE.canHold(baseName.text() + ending)) {
+      const auto room = KPW.TMPFILE.width() - std::ssize(ending);
+      return refuse("?KPW:TMPFILE", fmt::format("El nombre base admite hasta {} caracteres.", room));
     }
     if (baseName.isBlank() && destination != kPrinter) return refuse("?KPW:TMPFILE", "Indique el nombre base.");
+    baseName = baseName.text() + ending;
     dialog.close(Response::Completed);
   });
   if (dialog.Run() != Response::Completed) {

@@ -12,7 +12,7 @@ namespace qarn1 {
 inline constexpr auto kNoDevice = static_cast<Request>(Response::Cancelled);
 
 /// Asks where the report goes, and sets KPW:DESTINO, KPW:NCOPIAS, KPW:TMPFILE and KPW:GENPRINT, unless the user
-/// cancels.
+/// cancels. For "Disco" KPW:TMPFILE ends in ".pdf".
 void O_GETDEV();
 
 /// Lets the framework write the number of pages into a page's image, where its layout asks for that. No layout of

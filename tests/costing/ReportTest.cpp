@@ -89,11 +89,15 @@ TEST_F(FormulationReport, EachLogoSettingPrintsOnceAndWritesOneLine) {
 TEST_F(FormulationReport, DiscoLeavesAPdf) {
   addManyLines(50);
   print(Disk);
-  ASSERT_EQ(std::system("pdftotext -layout 'a $b' text"), 0);
+  ASSERT_EQ(std::system("pdftotext -layout 'a $b.pdf' text"), 0);
   const std::string text = contentsOf("text");
   EXPECT_THAT(text, testing::AllOf(HasSubstr("Formulaciones de Articulos"), HasSubstr("Pan de año"), HasSubstr("X50")));
   EXPECT_EQ(std::ranges::count(text, '\f'), 2);
   EXPECT_EQ(driver.press("?Imprimir").top(), "Qarn1:WinTreePOCO");
+
+  EXPECT_EQ(driver.press("?Button5").text("?KPW:TMPFILE"), "a $b");  // the next destination has its own ending
+  driver.type("?KPW:TMPFILE", "c.PDF").press("?OK");
+  EXPECT_THAT(contentsOf("c.PDF"), StartsWith("%PDF"));
 }
 
 TEST_F(FormulationReport, MetaFileLeavesWellFormedPagesAndTheirList) {
@@ -133,7 +137,8 @@ TEST_F(FormulationReport, EmailHandsTheListAndItsPagesToTheMailProgramOrSaysTher
 }
 
 TEST_F(FormulationReport, AFileThatCannotBeCreatedOrWrittenIsReported) {
-  for (const char* name : {"lleno", "lleno.syt", "lleno001.wmf"}) std::filesystem::create_symlink("/dev/full", name);
+  for (const char* name : {"lleno.pdf", "lleno.syt", "lleno001.wmf"})
+    std::filesystem::create_symlink("/dev/full", name);
   for (const Destination destination : {Disk, CommaSeparated, Email}) {
     for (const auto& [baseName, failure] :
          {std::pair{"no/existe", "No se pudo crear"}, {"lleno", "No se pudo escribir"}}) {

@@ -83,8 +83,10 @@ void updateVariable(std::string_view name, VariableStructure structure) {
     form.refuse();
   });
   form.onAccepted("?Button4", [&] {
-    day = O_CALENDAR(storedDay().value_or(0));
-    VGSD.DATO = day.integer();
+    const int chosen = O_CALENDAR(storedDay().value_or(0));
+    if (chosen == 0) return;  // cancelled, over a value that is no date: that stays as it is
+    day = chosen;
+    VGSD.DATO = chosen;
   });
   form.Run();
 }

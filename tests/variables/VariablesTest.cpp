@@ -65,6 +65,13 @@ TEST_F(Variables, TheCalendarStoresADayNumber) {
   EXPECT_EQ(stored("VENCE"), std::to_string(dayNumber(2025, 3, 7)));
 }
 
+TEST_F(Variables, CancellingTheCalendarKeepsTheValue) {
+  driver.open("BrwVGSDART").doubleClick(kList, 3);
+  for (const char* value : {"", "pendiente", "80001"}) {
+    EXPECT_EQ(driver.type("?VGSD:DATO", value).press("?Button4").key("Esc").text("?VGSD:DATO"), value);
+  }
+}
+
 TEST_F(Variables, ANumberIsStoredWholeAndSurvivesBeingAcceptedAgain) {
   const std::pair<const char*, const char*> cases[] = {
       {"1234.56", "       1,235"},    {"       1,235", "       1,235"}, {"999", "         999"},

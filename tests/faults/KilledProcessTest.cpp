@@ -1,0 +1,180 @@
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/database/Database.h"
+#include "tests/faults/BatchFixture.h"
+
+namespace qarn1 {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// qarn1-driver, working through a script.
+class DriverProcess {
+ public:
+  DriverProcess(const TestDatabase& database, std::string_view script) : answers_(database.folder() + "/answers") {
+    const std::string requests = database.folder() + "/requests";
+    std::ofstream(requests) << script;
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, requests.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, answers_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    // A killed process leaves its temporary files behind.
+    const std::string temporary = "TMPDIR=" + database.folder();
+    const char* arguments[] = {"env", temporary.c_str(), QARN1_DRIVER, "--db", database.address().c_str(), nullptr};
+    const int failure = posix_spawnp(&id_, arguments[0], &files, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failure) throw std::system_error(failure, std::generic_category());
+  }
+  DriverProcess(const DriverProcess&) = delete;
+  DriverProcess& operator=(const DriverProcess&) = delete;
+
+  ~DriverProcess() {
+    if (hasEnded()) return;
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+
+  bool hasEnded() { return ended_ = ended_ || waitpid(id_, &status_, WNOHANG) == id_; }
+  int status() const { return status_; }
+  std::string answers() const { return (std::ostringstream() << std::ifstream(answers_).rdbuf()).str(); }
+
+ private:
+  std::string answers_;
+  pid_t id_ = 0;
+  int status_ = 0;
+  bool ended_ = false;
+};
+
+/// The test's own time limit ends a wait that is in vain.
+void await(const std::function<bool()>& condition) {
+  while (!condition()) std::this_thread::sleep_for(10ms);
+}
+
+class KilledProcess : public BatchFixture {
+ protected:
+  /// Runs the script as far as that write ("INSERT", "ART", "NEW.ARTICULO = 'C'"), and kills the process there.
+  void killAt(std::string_view write, std::string_view table, std::string_view row, std::string_view script) {
+    const std::string trigger =
+        fmt::format("CREATE TRIGGER STALL BEFORE {} ON {} FOR EACH ROW WHEN ({})", write, table, row);
+    isSqlite() ? stallSqlite(trigger) : stallPostgres(trigger);
+    {
+      DriverProcess victim(database, script);
+      await([&] { return victim.hasEnded() || isStalled(); });
+      ASSERT_FALSE(victim.hasEnded()) << victim.answers();
+    }
+    if (isSqlite()) {
+      EXPECT_EQ(queryValue("PRAGMA integrity_check"), "ok");
+      sql("DROP TRIGGER STALL");
+    } else {
+      sql("DELETE FROM GATE");
+      sql("DROP FUNCTION STALL CASCADE");  // waits until the server has done with what the dead client sent
+    }
+  }
+
+  void runToItsEnd(std::string_view script) {
+    DriverProcess process(database, script);
+    await([&] { return process.hasEnded(); });
+    EXPECT_EQ(process.status(), 0) << process.answers();
+  }
+
+ private:
+  static constexpr std::uintmax_t kMegabyte = 1 << 20;
+
+  /// The trigger writes more than the cache holds, and then never ends. So the log's size tells that it was reached,
+  /// and the unfinished transaction is on the disk.
+  void stallSqlite(const std::string& trigger) {
+    sql("CREATE TABLE BALLAST (BYTES)");
+    sql(fmt::format(
+        "{} BEGIN INSERT INTO BALLAST VALUES (zeroblob({})); SELECT COUNT(*) FROM "
+        "(WITH RECURSIVE ENDLESS (I) AS (SELECT 1 UNION ALL SELECT I FROM ENDLESS) SELECT I FROM ENDLESS); END",
+        trigger, 48 * kMegabyte));
+    connection().close();  // empties the log, and leaves its recovery to the next connection
+  }
+
+  void stallPostgres(const std::string& trigger) {
+    useDatabase(database.address(), 100s);
+    sql("CREATE TABLE GATE AS SELECT 1 AS SHUT");
+    sql("CREATE FUNCTION STALL() RETURNS TRIGGER LANGUAGE plpgsql AS "
+        "'BEGIN WHILE EXISTS (SELECT FROM GATE) LOOP PERFORM pg_sleep(0.05); END LOOP; RETURN NEW; END'");
+    sql(trigger + " EXECUTE FUNCTION STALL()");
+  }
+
+  bool isStalled() {
+    if (!isSqlite()) {
+      return !query("SELECT 1 FROM pg_stat_activity WHERE datname = current_database() AND wait_event = 'PgSleep'")
+                  .empty();
+    }
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(database.address() + "-wal", missing);
+    return !missing && size > 8 * kMegabyte;
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, KilledProcess, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(KilledProcess, ASecondRunCompletesADuplication) {
+  constexpr std::string_view script = R"(
+      {"set": {"GLO:COPIA": "ART"}}
+      {"open": "WinDupaBDG"}
+      {"type": "?GLO:BODEGA_C", "text": "02"}
+      {"press": "?Button1"})";
+  ASSERT_NO_FATAL_FAILURE(killAt("INSERT", "DES", "NEW.DESCRIP = 3", script));
+  EXPECT_THAT(copies("ARTICULO", "ART"), ElementsAre("A", "B", "C", "D"));
+  EXPECT_THAT(copies("DESCRIP", "DES"), testing::Not(testing::Contains("3")));
+
+  runToItsEnd(script);
+  EXPECT_THAT(copies("ARTICULO", "ART"), ElementsAre("A", "B", "C", "D"));
+  EXPECT_THAT(copies("DESCRIP", "DES"), ElementsAre("1", "2", "3", "4"));
+}
+
+TEST_P(KilledProcess, APriceChangeIsAllOrNothing) {
+  constexpr std::string_view script = R"(
+      {"open": "WinChgRLP"}
+      {"choose": "?GLO:VARIA", "index": 1}
+      {"choose": "?GLO:TIPO_CANT", "index": 1}
+      {"type": "?GLO:CANTIDAD", "text": "5"}
+      {"type": "?LOC:DESDE", "text": "A"}
+      {"type": "?LOC:HASTA", "text": "D"}
+      {"press": "?Button3"})";
+  ASSERT_NO_FATAL_FAILURE(killAt("UPDATE", "RLP", "NEW.CODIGO_ITEM = 'C'", script));
+  EXPECT_THAT(prices(), ElementsAre("100", "100", "100", "100"));
+
+  runToItsEnd(script);
+  EXPECT_THAT(prices(), ElementsAre("105", "105", "105", "105"));
+}
+
+TEST_P(KilledProcess, ALotMoveIsAllOrNothing) {
+  constexpr std::string_view script = R"(
+      {"clock": "2025-03-07"}
+      {"open": "BrwARTLLIV"}
+      {"type": "?GLO:ARTICULO", "text": "A"}
+      {"press": "?Change:3"}
+      {"type": "?LIV:NROLOTE", "text": "N"}
+      {"type": "?SAIL:EXIST", "text": "3"}
+      {"press": "?OK"})";
+  const auto everything = [&] {
+    std::vector<TextRows> tables;
+    for (const std::string table : {"LIV", "ARTL", "SAI", "SAIL", "MVM"})
+      tables.push_back(query("SELECT * FROM " + table));
+    return tables;
+  };
+  const auto before = everything();
+  ASSERT_NO_FATAL_FAILURE(killAt("INSERT", "ARTL", "NEW.LOTENROINTERNO = 'X#2'", script));  // the move's last write
+  EXPECT_EQ(everything(), before);
+
+  runToItsEnd(script);
+  EXPECT_EQ(lotBalances(), (TextRows{{"X#1", "3"}, {"X#2", "12"}}));
+}
+
+}  // namespace
+}  // namespace qarn1

@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/database/Database.h"
+#include "tests/driver/Suite.h"
+#include "tests/support/WindowTest.h"
+
+namespace qarn1 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The suite on a PostgreSQL server of its own, which the test may stop as a crash would.
+class LostServer : public WindowTest {
+ protected:
+  void SetUp() override {
+    if (!control_) GTEST_SKIP() << "needs scripts/with-postgres";
+    directory_ = server("create");
+    server("start");
+    enterSuite(server("address"));
+    sql("INSERT INTO ETN (COMPANIA, BODEGA, ESTANTE, DESCRIPCION) VALUES ('01', '01', 'A1', 'Jarabes')");
+  }
+
+  void TearDown() override {
+    if (!directory_.empty()) server("destroy");
+  }
+
+  /// Answers the first line that the action prints.
+  std::string server(std::string_view action) {
+    const std::string command = fmt::format(R"("$QARN1_TEST_POSTGRES_CONTROL" {} {})", action, directory_);
+    FILE* output = popen(command.c_str(), "r");
+    char line[500] = "";
+    if (output && std::fgets(line, sizeof line, output)) line[std::strcspn(line, "\n")] = '\0';
+    if (!output || pclose(output) != 0) throw std::runtime_error("failed: " + command);
+    return line;
+  }
+
+  /// Lets pass the message, which must be one only.
+  void expectToBeTold() {
+    EXPECT_THAT(driver.message(), HasSubstr("conexión"));
+    EXPECT_EQ(driver.answer().message(), "");
+  }
+
+  TextRows shelves() {
+    connection().close();  // the test's own connection may have gone with the server too
+    return query("SELECT ESTANTE, DESCRIPCION FROM ETN ORDER BY 1");
+  }
+
+ private:
+  const char* control_ = std::getenv("QARN1_TEST_POSTGRES_CONTROL");
+  std::string directory_;
+};
+
+TEST_F(LostServer, AFormKeepsWhatWasTypedAndSavesItOnceTheServerIsBack) {
+  driver.open("BrwETN");
+  TextRows saved = shelves();
+  for (const bool inserting : {true, false}) {
+    SCOPED_TRACE(inserting ? "inserting" : "changing");
+    inserting ? driver.key("Ins").keys("B2\t") : driver.key("Enter");
+    const std::string text = inserting ? "Cápsulas" : "Vacunas";
+    driver.type("?ETN:DESCRIPCION", text);
+
+    server("stop");
+    for (int attempt = 0; attempt < 2; ++attempt) {  // the connection breaks, and then none can be made
+      driver.press("?OK");
+      expectToBeTold();
+      EXPECT_EQ(driver.text("?ETN:DESCRIPCION"), text);
+    }
+
+    server("start");
+    EXPECT_EQ(shelves(), saved);
+    EXPECT_EQ(driver.press("?OK").message(), "");
+    saved = {{"A1", "Jarabes"}, {"B2", text}};
+    EXPECT_EQ(shelves(), saved);
+    EXPECT_EQ(driver.rows("?BROWSE:1"), saved);
+  }
+}
+
+TEST_F(LostServer, WindowsCanBeLeftWithoutItAndNoneOpensInSilence) {
+  driver.open("BrwETN").key("Enter").type("?ETN:DESCRIPCION", "Vacunas");
+  server("stop");
+  if (!driver.press("?Cancel").message().empty()) expectToBeTold();  // the list reads its page again
+  EXPECT_EQ(driver.top(), "Qarn1:BrwETN");
+  driver.key("Enter");
+  expectToBeTold();
+  EXPECT_THAT(driver.close().windows(), IsEmpty());
+
+  driver.open("BrwETN");
+  expectToBeTold();
+  EXPECT_THAT(driver.windows(), IsEmpty());
+
+  server("start");
+  EXPECT_THAT(driver.open("BrwETN").rows("?BROWSE:1"), ElementsAre(Texts{"A1", "Jarabes"}));
+}
+
+}  // namespace
+}  // namespace qarn1

@@ -3,10 +3,25 @@
 #include <future>
 
 #include "host/Workplace.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/qt/Posting.h"
 #include "platform/window/Message.h"
 #include "suite/dictionary/Globals.h"
+#include "suite/framework/Security.h"
 
 namespace qarn1::host {
+namespace {
+
+/// A procedure that the user may not run returns without a word, just as one that was cancelled.
+bool isRefused(const MenuChoice& choice) {
+  try {
+    return !choice.label.empty() && !O_VERIFI(KPW.USUARIO.text(), KPW.APLICACION.text(), "Qarn1:" + choice.label);
+  } catch (const DatabaseError&) {
+    return false;  // the windows tell of the failure
+  }
+}
+
+}  // namespace
 
 Launcher::Outcome Launcher::start(const MenuChoice& choice) {
   if (quitting_) return Outcome::Quitting;
@@ -20,7 +35,7 @@ Launcher::Outcome Launcher::start(const MenuChoice& choice) {
   } else if (choice.warehouse == Warehouse::Needed && !hasWarehouse) {
     chooseWarehouse([this, choice] { start(choice); });
   } else {
-    run(choice.run);
+    run(choice);
   }
   return Outcome::Started;
 }
@@ -32,31 +47,34 @@ void Launcher::closeAll() {
 
 void Launcher::chooseWarehouse(std::function<void()> afterwards) {
   choosingWarehouse_ = true;
-  run(warehouseChoice().run, [this, afterwards = std::move(afterwards)] {
+  run(warehouseChoice(), [this, afterwards = std::move(afterwards)] {
     choosingWarehouse_ = false;
     if (afterwards && !GLO.BODEGA.isBlank()) afterwards();
   });
 }
 
-void Launcher::run(std::function<void()> work, std::function<void()> afterwards) {
+void Launcher::run(const MenuChoice& choice, std::function<void()> afterwards) {
   std::promise<std::weak_ptr<Station>> started;
   std::future<std::weak_ptr<Station>> station = started.get_future();
   const auto thread = threads_.emplace(threads_.end());
-  *thread = std::jthread([this, thread, work = std::move(work), afterwards = std::move(afterwards),
-                          started = std::move(started)]() mutable {
-    started.set_value(Station::current().weak_from_this());
-    try {
-      work();
-    } catch (const std::exception& error) {
-      STOP(error.what());
-    }
-    const auto finish = [this, thread, afterwards, warehouse = describeWarehouse()] {
-      threads_.erase(thread);
-      if (afterwards) afterwards();
-      if (onFinished) onFinished(warehouse);
-    };
-    QMetaObject::invokeMethod(this, finish, Qt::QueuedConnection);
-  });
+  *thread =
+      std::jthread([this, thread, choice, afterwards = std::move(afterwards), started = std::move(started)]() mutable {
+        started.set_value(Station::current().weak_from_this());
+        bool refused = false;
+        try {
+          choice.run();
+          refused = isRefused(choice);
+        } catch (const std::exception& error) {
+          STOP(error.what());
+        }
+        const auto finish = [this, thread, afterwards, choice, refused, warehouse = describeWarehouse()] {
+          threads_.erase(thread);
+          if (refused && onRefused) onRefused(choice);
+          if (afterwards) afterwards();
+          if (onFinished) onFinished(warehouse);
+        };
+        postTo(*this, finish);
+      });
   if (onStarted) onStarted(station.get());
 }
 

@@ -26,11 +26,13 @@ class Launcher : public QObject {
 
   /// A thread has started, and will show its windows on that station.
   std::function<void(std::weak_ptr<Station>)> onStarted;
+  /// A choice opened nothing, because the user has no right to it.
+  std::function<void(const MenuChoice&)> onRefused;
   /// A choice has ended; it is told how the current warehouse is now described.
   std::function<void(const std::string& warehouse)> onFinished;
 
  private:
-  void run(std::function<void()> work, std::function<void()> afterwards = {});
+  void run(const MenuChoice& choice, std::function<void()> afterwards = {});
   void chooseWarehouse(std::function<void()> afterwards);
 
   std::list<std::jthread> threads_;

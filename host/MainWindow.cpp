@@ -58,6 +58,9 @@ MenuChoice helpChoice() {
 MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : keyRelay_(screen, *this) {
   setWindowTitle("Qarn1 - Artículos e Inventarios");
   launcher_.onStarted = [this](std::weak_ptr<Station> station) { keyRelay_.relayTo(std::move(station)); };
+  launcher_.onRefused = [this](const MenuChoice& choice) {
+    statusBar()->showMessage(text("No tiene permiso para abrir «" + withoutMnemonic(choice.text) + "»."));
+  };
   launcher_.onFinished = [this](const std::string& warehouse) { finished(warehouse); };
   addMenus();
 
@@ -157,6 +160,8 @@ void MainWindow::start(const MenuChoice& choice) {
       tell("Termine primero de elegir la bodega.");
       break;
     case Launcher::Outcome::Started:
+      statusBar()->clearMessage();
+      break;
     case Launcher::Outcome::Quitting:
       break;
   }

@@ -11,9 +11,11 @@
 #include <QThread>
 #include <QUrl>
 #include <algorithm>
+#include <future>
 
 #include "platform/qt/Icons.h"
 #include "platform/qt/Mail.h"
+#include "platform/qt/Posting.h"
 #include "platform/qt/StationView.h"
 
 namespace qarn1 {
@@ -41,9 +43,7 @@ QtScreen::QtScreen() {
 QtScreen::~QtScreen() { setScreen(nullptr); }
 
 void QtScreen::show(std::shared_ptr<Station> station, Scene scene) {
-  QMetaObject::invokeMethod(
-      &mainThread_, [this, station = std::move(station), scene = std::move(scene)] { apply(station, scene); },
-      Qt::QueuedConnection);
+  postTo(mainThread_, [this, station = std::move(station), scene = std::move(scene)] { apply(station, scene); });
 }
 
 void QtScreen::apply(const std::shared_ptr<Station>& station, const Scene& scene) {
@@ -54,9 +54,7 @@ void QtScreen::apply(const std::shared_ptr<Station>& station, const Scene& scene
 }
 
 void QtScreen::setClipboard(std::string text) {
-  QMetaObject::invokeMethod(
-      &mainThread_, [text = QString::fromStdString(text)] { QApplication::clipboard()->setText(text); },
-      Qt::QueuedConnection);
+  postTo(mainThread_, [text = std::move(text)] { QApplication::clipboard()->setText(QString::fromStdString(text)); });
 }
 
 OpenResult QtScreen::openDocument(const std::string& path) {
@@ -64,12 +62,14 @@ OpenResult QtScreen::openDocument(const std::string& path) {
   if (!file.exists()) return path.empty() || file.dir().exists() ? OpenResult::FileNotFound : OpenResult::PathNotFound;
   if (!file.isReadable()) return OpenResult::AccessDenied;
 
-  bool launched = false;
-  const bool onMainThread = QThread::currentThread() == mainThread_.thread();
-  QMetaObject::invokeMethod(
-      &mainThread_, [&] { launched = launch(file.absoluteFilePath()); },
-      onMainThread ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
-  return launched ? OpenResult::Opened : OpenResult::NoProgram;
+  const auto launching = std::make_shared<std::packaged_task<bool()>>([&] { return launch(file.absoluteFilePath()); });
+  std::future<bool> launched = launching->get_future();
+  if (QThread::currentThread() == mainThread_.thread()) {
+    (*launching)();
+  } else {
+    postTo(mainThread_, [launching] { (*launching)(); });
+  }
+  return launched.get() ? OpenResult::Opened : OpenResult::NoProgram;
 }
 
 bool QtScreen::launch(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

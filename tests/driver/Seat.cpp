@@ -5,6 +5,7 @@
 #include <future>
 
 #include "platform/qt/ListView.h"
+#include "platform/qt/Posting.h"
 #include "platform/window/Station.h"
 #include "tests/driver/Reading.h"
 
@@ -39,7 +40,7 @@ void WindowDriver::Seat::serve(const std::stop_token& stop) {
   while (arrived_.wait(lock, stop, [this] { return job_ != nullptr; })) {
     std::exchange(job_, nullptr)();
     Station::current().idle();
-    QMetaObject::invokeMethod(&mainThread_, [this, response = GlobalResponse] {
+    postTo(mainThread_, [this, response = GlobalResponse] {
       response_ = response;
       running_ = false;
     });
@@ -51,7 +52,7 @@ std::function<void()> WindowDriver::Seat::guarded(std::function<void()> work) {
     try {
       work();
     } catch (...) {
-      QMetaObject::invokeMethod(&mainThread_, [this, failure = std::current_exception()] { failure_ = failure; });
+      postTo(mainThread_, [this, failure = std::current_exception()] { failure_ = failure; });
     }
   };
 }

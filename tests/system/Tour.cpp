@@ -102,6 +102,8 @@ void fillBuffers(const Stop& stop, Request request) {
 
 }  // namespace
 
+std::string Stop::window() const { return upper(fmt::format("Qarn1:{}", label)); }
+
 Request Stop::usualRequest() const {
   if (isForm()) return Request::Change;
   return label.starts_with("Slc") ? Request::Select : Request::None;

@@ -19,8 +19,8 @@ struct Stop {
   bool isForm() const { return !table.empty(); }
   /// To change for a form, to select for a look-up, and otherwise none.
   Request usualRequest() const;
-  /// The label of its window.
-  std::string window() const { return "Qarn1:" + std::string(label); }
+  /// The label of its window, in capitals: a few windows spell it their own way.
+  std::string window() const;
 };
 
 /// Every procedure of the library.

@@ -16,7 +16,7 @@ void FrmVSS() {
   form.onPrimeFields([] { VSS.BODEGA = GLO.BODEGA; });
 
   form.lookUp(VSS.BODEGA, "?CallLookup").in(BDG.BDGLLAVE, BDG.BODEGA).pickWith(BrwBDG);
-  form.lookUp(VSS.TRANS, "?CallLookup:2").in(TRA.TRALLAVE, TRA.TRANS).pickWith(BrwTRA);
+  form.lookUp(VSS.TRANS).in(TRA.TRALLAVE, TRA.TRANS).pickWith(BrwTRA);
   form.lookUp(VSS.TRANSDEV, "?CallLookup:4").in(TRA.TRALLAVE, TRA.TRANS).pickWith(BrwTRA);
   form.lookUp(VSS.COMPROBANTE, "?CallLookup:3").in(CBT.CBTLLAVE, CBT.CODIGO).pickWith(BRWCBT);
 
@@ -25,7 +25,13 @@ void FrmVSS() {
     if (TRA.TIPO != "02") message("Transaccion debe ser tipo Salida", "Verifique");
   };
   form.onAccepted("?VSS:TRANS", warnUnlessExit);
-  form.onAccepted("?CallLookup:2", warnUnlessExit);
+  // Not the look-up's own button, which puts the buffer back when nothing is picked and would leave no type to judge.
+  form.onAccepted("?CallLookup:2", [&] {
+    TRA.COMPANIA = GLO.CIAUSR;
+    TRA.TRANS = VSS.TRANS;
+    if (form.Run(BrwTRA, Request::Select) == Response::Completed) VSS.TRANS = TRA.TRANS;
+    warnUnlessExit();
+  });
   form.Run();
 }
 

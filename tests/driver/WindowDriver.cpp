@@ -144,7 +144,11 @@ WindowDriver& WindowDriver::focusOn(std::string_view name) {
 WindowDriver& WindowDriver::type(std::string_view name, std::string_view text) {
   focusOn(name);
   pressKey(seat_->top(), "Ctrl+A");
-  if (text.empty()) pressKey(seat_->top(), "Del");
+  if (text.empty()) {
+    // Deleting alone would not count as an edit of an entry that is blank already.
+    typeText(seat_->top(), "0");
+    pressKey(seat_->top(), "Backspace");
+  }
   typeText(seat_->top(), std::string(text) + '\t');
   return settle();
 }

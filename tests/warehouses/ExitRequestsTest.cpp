@@ -37,6 +37,17 @@ TEST_F(ExitRequests, ATransactionThatIsNoExitIsWarnedOfAndSaved) {
               ElementsAre(Texts{"01", "EN", "EN", "SAL", "", "1"}));
 }
 
+TEST_F(ExitRequests, TheWarningJudgesTheRowThatTheBufferWasLeftWith) {
+  sql("INSERT INTO VSS (BODEGA, TRANS) VALUES ('01', 'SA')");
+  driver.open("BrwVSS").press("?Change:3");
+  EXPECT_EQ(driver.press("?CallLookup:2").close().message(), "");
+  EXPECT_EQ(driver.press("?CallLookup:2").key("Home").close().message(), kWarning);
+  EXPECT_EQ(driver.answer().text("?VSS:TRANS"), "SA");
+
+  driver.close().press("?Insert:3").set("TRA:TIPO", "01");
+  EXPECT_EQ(driver.type("?VSS:TRANS", "").message(), kWarning);
+}
+
 TEST_F(ExitRequests, CodesAreSoughtInTheCurrentCompanyWhateverTheBuffersHeld) {
   driver.set("BDG:COMPANIA", "02").set("TRA:COMPANIA", "02").open("FrmVSS", Request::Insert);
   EXPECT_EQ(driver.type("?VSS:BODEGA", "09").top(), "Qarn1:BrwBDG");

@@ -23,10 +23,12 @@ void structureLookUp(Procedure& window, Field& field, std::string_view buttonNam
     GLO.INDICE = word;
     const std::string index = VERDTR(word, 0);
     lookInStructure(lookUp, index, !DTR.PORCOMPANIA.isBlank());
-    const bool defined = !index.empty();
-    entry.enable(defined);
-    entry.require(defined);
-    button.enable(defined);
+    entry.require(!index.empty());
+    // They are never enabled here, which would undo what security has just disabled.
+    if (index.empty()) {
+      entry.disable();
+      button.disable();
+    }
   });
 }
 

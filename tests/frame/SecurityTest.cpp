@@ -103,6 +103,14 @@ TEST_F(Security, FieldSettingsRelabelRequireBarAndClose) {
   EXPECT_THAT(driver.open("FrmBDG", Request::Insert).windows(), IsEmpty());
 }
 
+TEST_F(Security, ABarredLocationStaysBarredWhereTheStructureDefinesIt) {
+  sql("INSERT INTO DTR (INDICE, DESCRIPCION) VALUES ('Ubicacion', 'Ubicaciones')");
+  setControlSetting(kAdministrators, "Qarn1:FrmBDG", "?BDG:UBICACION", ControlSetting::Disabled);
+  driver.open("FrmBDG", Request::Insert);
+  EXPECT_FALSE(driver.isEnabled("?BDG:UBICACION") || driver.isEnabled("?Button6"));
+  EXPECT_EQ(driver.keys("07\n").response(), Response::Completed);
+}
+
 TEST_F(Security, TheSecurityKeyAsksFirstAndTheHelpKeyShowsHelp) {
   driver.open("BrwETN").key("Alt+F12");
   EXPECT_EQ(driver.message(), "Define Seguridad en Qarn1\n para el Procedimiento :\n ? Qarn1:BrwETN");

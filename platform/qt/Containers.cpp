@@ -55,6 +55,7 @@ void SheetView::addShared(QWidget* shared) { inside_->addWidget(shared); }
 
 void SheetView::apply(const ControlState& state) {
   ControlView::apply(state);
+  bar_->setHidden(bar_->count() == 1 && bar_->tabText(0).isEmpty());
   bar_->setCurrentIndex(state.value);
   pages_->setCurrentIndex(state.value);
 }
@@ -74,7 +75,7 @@ bool SheetView::eventFilter(QObject*, QEvent* event) {
 void SheetView::paintEvent(QPaintEvent*) {
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(this);
-  frame.rect.setTop(bar_->height() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap));
+  if (!bar_->isHidden()) frame.rect.setTop(bar_->height() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap));
   QStylePainter(this).drawPrimitive(QStyle::PE_FrameTabWidget, frame);
 }
 

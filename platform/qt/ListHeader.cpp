@@ -11,7 +11,7 @@
 namespace qarn1 {
 namespace {
 
-constexpr int kPadding = 14;
+constexpr int kPadding = 16;
 constexpr int kWidestByPicture = 34;  // characters
 constexpr int kShortestDescription = 25;
 

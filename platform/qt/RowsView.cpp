@@ -34,6 +34,8 @@ class CellDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    // A number must not run into the text of the next column.
+    if (option->displayAlignment.testFlag(Qt::AlignRight)) option->text += "  ";
   }
 
  private:

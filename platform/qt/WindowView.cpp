@@ -25,6 +25,12 @@ void layOut(QWidget& window) {
   QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
+int widestMessage(const Control& control, const QFontMetrics& metrics) {
+  int widest = metrics.horizontalAdvance(QString::fromStdString(control.messageText));
+  for (const Control& child : control.children) widest = std::max(widest, widestMessage(child, metrics));
+  return widest;
+}
+
 }  // namespace
 
 WindowView::WindowView(std::shared_ptr<const WindowState> state, const Link& link, QWidget* parent)
@@ -129,9 +135,12 @@ void WindowView::fitContents() {
   const QWidget& body = *area_->widget();
   const QSize bar(0, layout()->sizeHint().height() - area_->sizeHint().height());
   const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtons;
+  const int statusWidth =
+      std::max(widestMessage(*state_->body, fontMetrics()), fontMetrics().horizontalAdvance(noticeText())) +
+      status_->sizeHint().width() + 4 * kWindowMargin;
   const QSize largest = largestSize(*this);
   const QSize wanted =
-      (body.sizeHint() + bar).expandedTo({std::max(kNarrowestWindow, titleWidth), 0}).boundedTo(largest);
+      (body.sizeHint() + bar).expandedTo({std::max({kNarrowestWindow, titleWidth, statusWidth}), 0}).boundedTo(largest);
   if (!resizable_) {
     setFixedSize(wanted.expandedTo(size()));
     return;

@@ -57,6 +57,7 @@ LookUp& LookUp::onPicked(Action action) {
 bool LookUp::prime() {
   if (applies_ && !applies_()) return false;
   if (before_) before_();
+  earlier_ = key_->table().snapshot();
   const Value typed = field_;  // the entry may show the very field that is about to be cleared
   for (Field* field : key_->fields()) field->clear();
   primeScope(key_->table());
@@ -67,7 +68,11 @@ bool LookUp::prime() {
 
 bool LookUp::pick() {
   const Response answer = direct_ ? call(picker_, Request::Select) : window_.Run(picker_, Request::Select);
-  if (answer != Response::Completed) return false;
+  if (answer != Response::Completed) {
+    // Or whoever shows the buffer would go on with a row that was only passed over, or with a code that has no row.
+    key_->table().restore(earlier_);
+    return false;
+  }
   field_ = *code_;
   if (picked_) picked_();
   return true;
@@ -85,12 +90,7 @@ void LookUp::takeEntry(const LiveControl& entry) {
 
 void LookUp::takeButton() {
   if (!prime()) return;
-  const Row before = key_->table().snapshot();
-  if (!pick()) {
-    key_->table().restore(before);  // or the window would show, beside its code, the name of a row that was passed over
-  } else if (found_) {
-    found_();
-  }
+  if (pick() && found_) found_();
   window_.Reset();
 }
 

@@ -55,6 +55,7 @@ class LookUp {
   std::function<bool()> applies_;
   Action found_;
   Action picked_;
+  Row earlier_;  // the look-up table's buffer before it was primed
 };
 
 }  // namespace qarn1

@@ -94,7 +94,7 @@ void fillBuffers(const Stop& stop, Request request) {
 
   GLO.ARTICULO = "PT001";
   GLO.UND = "KG";
-  GLO.COPIA = "ETN";
+  GLO.COPIA = "ART";
   GLO.STRING = stop.category;
   GLO.FILTRADO.clear();
   QCL.get(1);

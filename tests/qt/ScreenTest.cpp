@@ -45,7 +45,7 @@ class ScreenTest : public WindowTest {
   void SetUp() override { name = other = letter = ""; }
 };
 
-TEST(Keyboard, JoinsDeadKeysAndTellsAltGrFromAlt) {
+TEST_F(ScreenTest, TheKeyboardJoinsDeadKeysAndTellsAltGrFromAlt) {
   Keyboard keyboard;
   const auto typed = [&](int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
     std::string result;

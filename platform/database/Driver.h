@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@ struct Dialect {
   std::string_view innerJoin;       ///< A join that is read from its left side.
   std::string_view position;        ///< The function that finds its second text in its first.
   std::string_view listColumns;     ///< Gives table, column and type for every column, in their order.
+  /// Statements after which a row that enters the table {0} with 0 in the column {1} gets the next number there.
+  std::array<std::string_view, 2> numberRows;
 };
 
 /// An open connection to one kind of database. Operations throw DatabaseError.

@@ -32,6 +32,13 @@ constexpr Dialect postgresDialect{
         "JOIN pg_namespace s ON s.oid = t.relnamespace JOIN pg_attribute c ON c.attrelid = t.oid "
         "WHERE s.nspname = current_schema() AND t.relkind IN ('r', 'p') AND c.attnum > 0 AND NOT c.attisdropped "
         "ORDER BY t.relname, c.attnum",
+    // The lock is the one that our own inserts take to choose a number.
+    .numberRows = {"CREATE OR REPLACE FUNCTION {0}_NEXT_{1}() RETURNS trigger LANGUAGE plpgsql "
+                   "SET search_path FROM CURRENT AS $$ BEGIN "
+                   "PERFORM pg_advisory_xact_lock(hashtextextended('{0}', 0)); "
+                   "NEW.{1} := (SELECT GREATEST(MAX({1}), 0) + 1 FROM {0}); RETURN NEW; END $$",
+                   "CREATE TRIGGER {0}_NEXT_{1} BEFORE INSERT ON {0} FOR EACH ROW WHEN (NEW.{1} = 0) "
+                   "EXECUTE FUNCTION {0}_NEXT_{1}()"},
 };
 
 constexpr std::chrono::milliseconds statementLimit = 120s;

@@ -69,6 +69,7 @@ class TableBuilder {
     }
     // Among indexes that it thinks equally good, a database takes the newest: let that be a unique one.
     for (const std::string& statement : std::views::reverse(indexStatements_)) connection().execute(statement);
+    for (const Field* number : table_.autoNumbers()) numberIfUnique(*number);
   }
 
  private:
@@ -76,6 +77,17 @@ class TableBuilder {
     Fields fields;
     bool unique;
   };
+
+  /// Another program may insert rows without their internal number. Where a unique key holds it, the second such row
+  /// would be refused, so there the database gives the number.
+  void numberIfUnique(const Field& number) const {
+    const bool isInUniqueKey = std::ranges::any_of(
+        indexes_, [&](const Index& index) { return index.unique && std::ranges::count(index.fields, &number) > 0; });
+    for (const std::string_view statement : dialect().numberRows) {
+      if (!isInUniqueKey || statement.empty()) continue;
+      connection().execute(fmt::format(fmt::runtime(statement), table_.sqlName(), number.label()));
+    }
+  }
 
   bool isOrderIndexed(const Fields& order) const {
     return std::ranges::any_of(indexes_, [&](const Index& index) {

@@ -28,6 +28,8 @@ constexpr Dialect sqliteDialect{
     .listColumns =
         "SELECT t.name, c.name, c.type FROM sqlite_schema t, pragma_table_xinfo(t.name) c "
         "WHERE t.type = 'table' AND t.name NOT GLOB 'sqlite_*' ORDER BY t.name, c.cid",
+    .numberRows = {"CREATE TRIGGER {0}_NEXT_{1} AFTER INSERT ON {0} WHEN NEW.{1} = 0 BEGIN "
+                   "UPDATE {0} SET {1} = (SELECT MAX({1}) + 1 FROM {0}) WHERE rowid = NEW.rowid; END"},
 };
 
 constexpr auto retryPause = 1ms;

@@ -1,5 +1,6 @@
 #include "qarn1/frame/UpdateForm.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/classes/RelationManager.h"
@@ -53,8 +54,20 @@ Level UpdateForm::prepare() {
 }
 
 void UpdateForm::PrimeFields() {
-  // A list primes the buffer itself. Any other caller may have left it on the last row that was read.
-  if (table_.snapshot() == table_.lastRead()) Access(table_).PrimeRecord();
+  // A list primes the buffer itself. Any other caller may have left it on the last row that was read, or written over
+  // that row: the new one keeps what was written, but not that row's internal number.
+  const Row filled = table_.snapshot();
+  const Row lastRead = table_.lastRead();
+  Access(table_).PrimeRecord();
+  if (filled != lastRead) {
+    for (std::size_t index = 0; index < filled.size(); ++index) {
+      Field* const field = table_.fields()[index];
+      const Value& given = filled[index];
+      const bool isTakenNumber =
+          !lastRead.empty() && given == lastRead[index] && std::ranges::count(table_.autoNumbers(), field) > 0;
+      if (!given.isBlank() && !isTakenNumber) *field = given;
+    }
+  }
   for (const Action& prime : primes_) prime();
 }
 

@@ -64,6 +64,15 @@ TEST_P(Dictionary, CopiesInAnotherWarehouseKeepTheirInternalNumbers) {
   EXPECT_EQ(count("RLP WHERE CNSRLP = 1"), 2);
 }
 
+TEST_P(Dictionary, RowsThatAnotherProgramInsertsWithoutTheirNumberGetOne) {
+  connection().execute("INSERT INTO MVM (CNSMVM) VALUES (7)");
+  connection().execute("INSERT INTO MVM (CANTIDAD) VALUES (8), (9)");
+  EXPECT_EQ(count("MVM WHERE CNSMVM = CANTIDAD"), 2);
+  connection().execute("INSERT INTO LIP (LISTA_PRECIOS) VALUES ('1'), ('2')");
+  connection().execute("INSERT INTO RLP (PRECIO) VALUES (1), (2)");
+  EXPECT_EQ(count("RLP WHERE CNSRLP = PRECIO"), 2);
+}
+
 TEST_P(Dictionary, ANewPriceIsFoundUnderTheNamesThatBulkChangesUse) {
   GLO.CIAUSR = "05";
   Access(RLP).PrimeRecord();

@@ -34,6 +34,16 @@ TEST_P(Balances, AnItemsStockIsItsWholeOneInTheMonthInWhichTheWindowOpened) {
   EXPECT_THAT(driver.choose("?CURRENTTAB", 2).column("?BROWSE:1", 4), ElementsAre("40.00", "0.00"));
 }
 
+TEST_P(Balances, TheCostingIsThatOfTheHighlightedItem) {
+  insert("POCO", "ARTICULO, TIPO, CANTIDAD", {"'B', 'I', 1"});
+  insert("POCI", "ARTICULO, TIPO, ARTICULOP, CANTIDAD", {"'B', 'I', 'A', 3"});
+  driver.open("SlcARTSAIg").choose("?BROWSE:1", 2).press("?Button4");
+  EXPECT_TRUE(driver.rows("?LIST3").empty());
+  driver.press("?Close").choose("?BROWSE:1", 1).press("?Button4");
+  EXPECT_EQ(driver.text("?LOC:COSTO_POCO"), "360.00");
+  EXPECT_EQ(driver.press("?Close").highlighted("?BROWSE:1").front(), "B");
+}
+
 TEST_P(Balances, LotControlHidesTheMonthsWithoutStock) {
   EXPECT_THAT(driver.open("SlcARTSAIL").column("?LIST", 1), ElementsAre("X#1", "X#1", "X#3", "X#5", "X#9"));
   setSetting("HABILITAR", "2");

@@ -60,6 +60,15 @@ TEST_P(Prices, APriceIsDefinedAndThenRaisedByEachKindOfRange) {
   EXPECT_EQ(driver.set("ART:ARTICULO", "B").open("BrwRLP").highlighted(kList)[2], "1,331.00");
 }
 
+TEST_P(Prices, PricesThatACallerFillsInAreNumberedAndChangedLikeAnyOther) {
+  for (const char* item : {"A", "B"}) {
+    driver.set("ART:ARTICULO", item).set("RLP:IDENTIFICADOR", item).open("FrmRLP", Request::Insert);
+    ASSERT_EQ(driver.type("?RLP:PRECIO", "50").press("?OK").message(), "");
+  }
+  change(true, false, "1").press("?Button3");
+  EXPECT_THAT(stored(), ElementsAre(51, 51));
+}
+
 TEST_P(Prices, TheChangeTakesThisWarehousesPricesAndThoseOfNoneUnrounded) {
   addPrice("A", "1");
   addPrice("B", "1", "01");

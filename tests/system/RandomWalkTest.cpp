@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <random>
+#include <utility>
 
 #include "platform/classes/ErrorClass.h"
 #include "platform/database/DatabaseError.h"
@@ -55,6 +57,7 @@ class RandomWalk : public SystemTest {
  protected:
   void walkFrom(const Stop& stop, int steps) {
     trail_.clear();
+    isStuck_ = false;
     for (int step = 0; step < steps && !HasFailure(); ++step) {
       try {
         driver.response() ? open(stop) : takeStep();
@@ -107,7 +110,16 @@ class RandomWalk : public SystemTest {
       const std::string item = anyOf(items);
       oneIn(4) ? noting("close the menu").key("Esc") : noting("menu", item).chooseMenuItem(item);
     } else if (driver.isChoosingFile()) {
-      oneIn(2) ? noting("choose no file").close() : noting("choose what is no picture").chooseFile(database.address());
+      const std::string noPicture = database.folder() + "/Foto.png";
+      std::ofstream{noPicture} << "no es una imagen";
+      const std::string path = oneIn(2) ? noPicture : "";
+      noting("file", path).chooseFile(path);
+    } else if (driver.top() == "KPW81:O_TRAERTF" && oneIn(2)) {
+      noting("leave the help").key("Esc");
+    } else if (std::exchange(isStuck_, false)) {
+      // An entry keeps the cursor until it is given something that it can take.
+      const std::string text = anyOf<std::string>({"1", "7", "07.03.2025", ""});
+      noting("mend", driver.focus(), text).type(driver.focus(), text);
     } else if (oneIn(4)) {
       const std::string key = anyOf(kKeys);
       noting("key", key).key(key);
@@ -142,6 +154,7 @@ class RandomWalk : public SystemTest {
       case ControlKind::TextBox: {
         const std::string text = anyText();
         noting("type", name, text).type(name, text);
+        isStuck_ = driver.focus() == name;
         break;
       }
       case ControlKind::Sheet:
@@ -197,6 +210,7 @@ class RandomWalk : public SystemTest {
   const bool tracing_ = setting("QARN1_WALK_TRACE", 0) != 0;
   std::mt19937 random_{static_cast<unsigned>(seed)};
   Texts trail_;
+  bool isStuck_ = false;
 };
 
 TEST_P(RandomWalk, NeverCrashesHangsOrMakesTheDatabaseFail) {

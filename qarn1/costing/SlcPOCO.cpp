@@ -26,9 +26,10 @@ struct CurrentMonth {
 
 /// Every component line of the current warehouse, once, whether or not its item still exists.
 Queue<ComponentLine> CargarComponentesSQL() {
+  // Not a join: for that, PostgreSQL without fresh statistics walks through all the items once for each line.
   const std::string sql =
-      " SELECT POCI.*,ART.DESCRIPCION FROM POCI LEFT OUTER JOIN ART ON ART.COMPANIA = POCI.COMPANIA AND"
-      " ART.BODEGA = POCI.BODEGA AND ART.ARTICULO = SUBSTR(POCI.ARTICULOP, 1, 16) WHERE  POCI.COMPANIA = " +
+      " SELECT POCI.*,(SELECT ART.DESCRIPCION FROM ART WHERE ART.COMPANIA = POCI.COMPANIA AND"
+      " ART.BODEGA = POCI.BODEGA AND ART.ARTICULO = SUBSTR(POCI.ARTICULOP, 1, 16)) FROM POCI WHERE  POCI.COMPANIA = " +
       FNSQLFMT(GLO.CIAUSR) + " AND  POCI.BODEGA = " + FNSQLFMT(GLO.BODEGA);
   if (Access(WDUM).sendSql(sql) != Level::Benign) message(FILEERRORMSG(), {}, MessageIcon::None);
 

@@ -34,11 +34,45 @@ std::string statementFor(const PriceRange& range) {
   return sql;
 }
 
+/// Writes new prices many to a statement: one for each would cost a server's round trip and a savepoint for each.
+/// The rows must be locked since they were read. Operations throw DatabaseError.
+class PriceWriter {
+ public:
+  /// Takes the price in the buffer, for the row last read.
+  void add() {
+    const Row& stored = RLP.lastRead();
+    values_.insert(values_.end(), {stored[RLP.indexOf(RLP.CNSRLP)], stored[RLP.indexOf(RLP.CODIGO_IDENTIFICADOR)],
+                                   RLP.PRECIO.value()});
+    if (++rows_ == kGroupSize) flush();
+  }
+
+  void flush() {
+    if (rows_ == 0) return;
+    // Planned anew each time, for the size that the table has now.
+    std::string sql = "UPDATE RLP SET PRECIO = V.column3 FROM (VALUES ";
+    for (int row = 0; row < rows_; ++row) {
+      sql.append(row == 0 ? "" : ", ").append("(CAST(? AS BIGINT), ?, CAST(? AS DOUBLE PRECISION))");
+    }
+    // The "||" keeps the database off the index by warehouse, which narrows nothing down.
+    sql += ") AS V WHERE RLP.CNSRLP = V.column1 AND RLP.CODIGO_IDENTIFICADOR || '' = V.column2";
+    if (connection().execute(sql, values_) != rows_) throw DatabaseError(Failure::Changed);
+    values_.clear();
+    rows_ = 0;
+  }
+
+ private:
+  static constexpr int kGroupSize = 100;
+
+  Row values_;
+  int rows_ = 0;
+};
+
 Outcome changePrices(const std::string& statement, const PriceChange& change) {
   Transaction transaction;
   FileManager& prices = Access(RLP);
   if (prices.sendSql(statement, Lock::Rows) != Level::Benign) return {lastError(), {}};
 
+  PriceWriter writer;
   std::optional<std::string> firstNegative;
   Level read;
   while ((read = prices.TryNext()) == Level::Benign) {
@@ -48,12 +82,14 @@ Outcome changePrices(const std::string& statement, const PriceChange& change) {
       if (!firstNegative || RLP.CODIGO_ITEM < *firstNegative) firstNegative = RLP.CODIGO_ITEM.text();
     } else if (!firstNegative) {
       RLP.PRECIO = price;
-      if (prices.TryUpdate() != Level::Benign) return {lastError(), {}};
+      writer.add();
     }
   }
   if (read == Level::Fatal) return {lastError(), {}};
-  if (!firstNegative) transaction.commit();
-  return {{}, firstNegative};
+  if (firstNegative) return {{}, firstNegative};
+  writer.flush();
+  transaction.commit();
+  return {};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/support/TestDatabase.h"
+#include "tests/system/Confinement.h"
 #include "tests/system/Tour.h"
 
 namespace qarn1 {
@@ -33,10 +34,11 @@ void shoot(WindowDriver& driver, const std::string& baseName) {
 int main(int count, char** arguments) try {
   using namespace qarn1;
   if (count != 2) throw std::invalid_argument("usage: qarn1-screenshots DIRECTORY");
-  const std::filesystem::path directory = arguments[1];
+  const std::filesystem::path directory = std::filesystem::absolute(arguments[1]);
   std::filesystem::create_directories(directory);
 
   const TestDatabase database;
+  const Confinement confinement(database.folder());
   WindowDriver driver;
   enterDemonstration(database.address());
   for (const Stop& stop : tour()) {

@@ -16,12 +16,6 @@ std::string newIdentifier() {
 
 void showType() { fetchInScope(TRA.TRALLAVE, {PORP.TRANS}); }
 
-/// Without a pick the list leaves the row that it was on, whose description would stand beside another code.
-void pickType() {
-  BrwTRA();
-  if (GlobalResponse != Response::Completed) showType();
-}
-
 }  // namespace
 
 void FrmPORP() {
@@ -41,13 +35,12 @@ void FrmPORP() {
     SetupStructureLevels(levels);
     form.select("?PORP:TRANS");
   });
+  // Before the look-up, which may refuse: a blank or unknown code must not keep the last one's description.
+  form.onAccepted("?PORP:TRANS", showType);
   form.lookUp(PORP.TRANS, "?CallLookup:2")
       .in(TRA.TRALLAVE, TRA.TRANS, {{TRA.COMPANIA, PORP.COMPANIA}})
-      .pickWith(pickType)
+      .pickWith(BrwTRA)
       .onFound([] { PORP.COMPANIA = TRA.COMPANIA; });
-  form.onAccepted("?PORP:TRANS", [] {
-    if (PORP.TRANS.isBlank()) showType();
-  });
   form.Run();
 }
 

@@ -40,11 +40,6 @@ BrowseClass& BrowseClass::stepping() {
   return *this;
 }
 
-BrowseClass& BrowseClass::orderedBy(std::string_view sheetName) {
-  sheet_ = &window_[sheetName];
-  return *this;
-}
-
 BrowseClass& BrowseClass::range(std::vector<RangeTerm> terms) {
   range_ = std::move(terms);
   return *this;

@@ -35,16 +35,14 @@ class BrowseClass : public ListController {
 
   BrowseClass(WindowManager& window, LiveControl& control, Table& table);
 
-  /// Every list needs one. Adds the order of the next tab, in the order of the tabs; a tab beyond the last order uses
-  /// the first. `locator` names its locator entry. Without one, a character typed in the list steps to the next row
-  /// that begins with it. A locator whose field is not in the order seeks in the first field that the range leaves
-  /// free.
+  /// Every list needs one. Adds the order of the next tab of "?CURRENTTAB", in the order of the tabs; a tab beyond the
+  /// last order uses the first. `locator` names its locator entry. Without one, a character typed in the list steps to
+  /// the next row that begins with it. A locator whose field is not in the order seeks in the first field that the
+  /// range leaves free.
   BrowseClass& order(const Key& key, std::string_view locator = {});
   BrowseClass& order(std::vector<Field*> fields, std::string_view locator = {});
   /// In the order just added, a character typed in the list steps although the order has a locator entry.
   BrowseClass& stepping();
-  /// The sheet whose tab chooses the order, where it is not "?CURRENTTAB".
-  BrowseClass& orderedBy(std::string_view sheetName);
   /// Limits the rows, and primes those fields of a new record.
   BrowseClass& range(std::vector<RangeTerm> terms);
   /// A range through the relation to `parent`, on the row that its buffer holds at each reset.

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/classes/ErrorClass.h"
+#include "platform/classes/Attempt.h"
 #include "platform/classes/INIClass.h"
 #include "platform/values/Calendar.h"
 
@@ -22,14 +22,12 @@ std::atomic<INIClass*> settings = nullptr;
 
 /// A failure of the database ends the work in hand, never the program.
 template <class Work>
-bool reportingFailure(Work work) {
+void reportingFailure(Work work) {
   try {
     work();
-    return true;
   } catch (const DatabaseError& error) {
-    ErrorStatusClass::ofThisThread().setError(error);
+    failWith(error);
     reportError(lastError().description());
-    return false;
   }
 }
 

@@ -78,10 +78,6 @@ bool QtScreen::composeMail(const std::string& subject, const std::vector<std::st
   return startMailProgram(subject, attachments);
 }
 
-bool QtScreen::hasOpenWindows() const {
-  return std::ranges::any_of(stations_, [](const auto& station) { return !station.second->isEmpty(); });
-}
-
 StationView* QtScreen::viewOf(const Station& station) const {
   const auto found = stations_.find(&station);
   return found == stations_.end() ? nullptr : found->second.get();

@@ -30,8 +30,6 @@ class QtScreen : public Screen {
   Press& press() override { return press_; }
 
   // From the main thread.
-  /// Whether any thread shows a window or waits for an answer.
-  bool hasOpenWindows() const;
   /// Null while the station has shown nothing since its last procedure returned.
   StationView* viewOf(const Station& station) const;
 

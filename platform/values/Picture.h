@@ -40,7 +40,6 @@ class Picture {
   bool isText() const { return kind_ == Kind::Text; }
   bool isNumeric() const { return kind_ == Kind::Number; }
   bool isDate() const { return kind_ == Kind::Date; }
-  bool isTime() const { return kind_ == Kind::Time; }
   /// The decimals of a number.
   int places() const { return places_; }
   bool isSigned() const { return signed_; }

@@ -27,14 +27,12 @@ class LiveControl {
 
   /// Its prompt is hidden with it.
   void hide(bool hidden = true);
-  void unhide() { hide(false); }
   void disable(bool disabled = true) { disabled_ = disabled; }
   void enable(bool enabled = true) { disabled_ = !enabled; }
   void require(bool required = true) { required_ = required; }
   void setReadOnly(bool readOnly = true) { readOnly_ = readOnly; }
   void setText(std::string caption) { caption_ = std::move(caption); }
   void setPrompt(std::string caption);
-  void setPicture(const Picture& picture) { picture_ = picture; }
 
   const Picture& picture() const { return picture_; }
   bool isHidden() const { return hidden_; }

@@ -34,11 +34,6 @@ LookUp& LookUp::before(Action action) {
   return *this;
 }
 
-LookUp& LookUp::when(std::function<bool()> applies) {
-  applies_ = std::move(applies);
-  return *this;
-}
-
 LookUp& LookUp::onFound(Action action) {
   found_ = std::move(action);
   return *this;
@@ -54,8 +49,7 @@ LookUp& LookUp::onPicked(Action action) {
   return *this;
 }
 
-bool LookUp::prime() {
-  if (applies_ && !applies_()) return false;
+void LookUp::prime() {
   if (before_) before_();
   earlier_ = key_->table().snapshot();
   const Value typed = field_;  // the entry may show the very field that is about to be cleared
@@ -63,7 +57,6 @@ bool LookUp::prime() {
   primeScope(key_->table());
   for (const RangeTerm& term : others_) *term.field = term.value();
   *code_ = typed;
-  return true;
 }
 
 bool LookUp::pick() {
@@ -79,7 +72,8 @@ bool LookUp::pick() {
 }
 
 void LookUp::takeEntry(const LiveControl& entry) {
-  if ((!field_.isBlank() || entry.isRequired()) && prime()) {
+  if (!field_.isBlank() || entry.isRequired()) {
+    prime();
     const Level fetched = Access(key_->table()).TryFetch(*key_);
     if (fetched == Level::Fatal) return window_.refuse();
     if (fetched != Level::Benign && !pick()) return lenient_ ? window_.refuseOnce() : window_.refuse();
@@ -89,7 +83,7 @@ void LookUp::takeEntry(const LiveControl& entry) {
 }
 
 void LookUp::takeButton() {
-  if (!prime()) return;
+  prime();
   if (pick() && found_) found_();
   window_.Reset();
 }

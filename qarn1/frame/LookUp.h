@@ -28,8 +28,6 @@ class LookUp {
   LookUp& pickDirectlyWith(WindowProcedure picker);
   /// Runs first, each time. It may set what the picker reads, or choose the key and the picker anew.
   LookUp& before(Action action);
-  /// Nothing is checked or opened while this answers false.
-  LookUp& when(std::function<bool()> applies);
   /// The row has been found or picked, and is in its buffer. The action may refuse it.
   LookUp& onFound(Action action);
   /// Takes more than the code from a row that was picked, not typed. It runs before `onFound`.
@@ -40,7 +38,7 @@ class LookUp {
  private:
   void takeEntry(const LiveControl& entry);
   void takeButton();
-  bool prime();
+  void prime();
   bool pick();
 
   WindowManager& window_;
@@ -52,7 +50,6 @@ class LookUp {
   bool direct_ = false;
   bool lenient_ = false;
   Action before_;
-  std::function<bool()> applies_;
   Action found_;
   Action picked_;
   Row earlier_;  // the look-up table's buffer before it was primed

@@ -30,16 +30,18 @@ class Framework : public testing::TestWithParam<Backend> {
 
 TEST_P(Framework, RightsComeFromTheUserThenTheProcedureThenTheWholeGroup) {
   const std::string creator = KPW.USUARIO.text();
-  connection().execute("INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('ana', 'OPER'), ('luis', 'CONS'), ('eva', 'NADA')");
+  // With a blank in them, these are never the login of whoever runs the tests.
+  connection().execute(
+      "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('ana m', 'OPER'), ('luis p', 'CONS'), ('eva r', 'NADA')");
   setGroupRights("OPER", "Qarn1:BrwBDG", Rights{.change = true});
   setGroupRights("OPER", "Qarn1:SlcPROT", std::nullopt);
   setGroupRights("CONS", kSecurityDefinition, Rights{});
 
   const std::tuple<std::string, const char*, const char*> cases[] = {
-      {creator, "Qarn1:BrwETN", "+1110"}, {creator, "KPW045", "+1110"},          {"ana", "Qarn1:BrwETN", "+1110"},
-      {"ana", "Qarn1:BrwBDG", "+0100"},   {"ana", "QARN1:SlcPROT", "-0000"},     {"ana", "KPW045", "-0000"},
-      {"luis", "Qarn1:BrwETN", "+0001"},  {"luis", "KPW045", "+0000"},           {"eva", "Qarn1:BrwETN", "-0000"},
-      {"ANA", "Qarn1:BrwETN", "-0000"},   {"' OR ''='", "Qarn1:BrwETN", "-0000"}};
+      {creator, "Qarn1:BrwETN", "+1110"},  {creator, "KPW045", "+1110"},          {"ana m", "Qarn1:BrwETN", "+1110"},
+      {"ana m", "Qarn1:BrwBDG", "+0100"},  {"ana m", "QARN1:SlcPROT", "-0000"},   {"ana m", "KPW045", "-0000"},
+      {"luis p", "Qarn1:BrwETN", "+0001"}, {"luis p", "KPW045", "+0000"},         {"eva r", "Qarn1:BrwETN", "-0000"},
+      {"ANA M", "Qarn1:BrwETN", "-0000"},  {"' OR ''='", "Qarn1:BrwETN", "-0000"}};
   for (const auto& [user, label, expected] : cases) EXPECT_EQ(verdict(user, label), expected) << user << " " << label;
 
   setUserRights(Rights{.remove = true});

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -52,6 +53,14 @@ MenuChoice helpChoice() {
   };
   return {"", "", "", show, Warehouse::NotNeeded};
 }
+
+/// Qt hands the Enter that activates an item on to the tree's parents, where it would pass for a key typed ahead.
+class ChoiceTree : public QTreeWidget {
+  void keyPressEvent(QKeyEvent* event) override {
+    QTreeWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
+  }
+};
 
 }  // namespace
 
@@ -124,7 +133,7 @@ QWidget* MainWindow::makeBanner(const Workplace& workplace) {
 }
 
 QTreeWidget* MainWindow::makeTree() {
-  auto* tree = new QTreeWidget;
+  auto* tree = new ChoiceTree;
   tree->setColumnCount(2);
   tree->setHeaderHidden(true);
   tree->setFrameShape(QFrame::NoFrame);

@@ -1,6 +1,8 @@
 #include "platform/qt/Handover.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QVariant>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -17,6 +19,8 @@ constexpr auto kNudgeInterval = 400ms;
 constexpr auto kWithdrawalInterval = 10ms;
 /// How long a hidden window still takes the keys that were on their way to it.
 constexpr auto kAfterlife = 2s;
+
+constexpr const char* kRetired = "retired";
 
 void hideAndDelete(QWidget& window) {
   window.hide();
@@ -61,7 +65,16 @@ void Handover::activate(QWidget& window) {
   window.activateWindow();
 }
 
+void Handover::deleteRetired() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  // Guarded, since a window takes those above it along.
+  for (const QPointer<QWidget>& window : QList<QPointer<QWidget>>(windows.begin(), windows.end())) {
+    if (window && window->property(kRetired).toBool()) delete window;
+  }
+}
+
 void Handover::retire(QWidget& window) {
+  window.setProperty(kRetired, true);
   Handover* handover = of(window);
   if (!handover) {
     QWidget* parent = window.parentWidget();

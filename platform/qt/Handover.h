@@ -18,6 +18,8 @@ class Handover : public QObject {
   static void activate(QWidget& window);
   /// Hides the window as soon as that is safe, and later deletes it.
   static void retire(QWidget& window);
+  /// Deletes the retired windows now, for when no event loop is left to do it.
+  static void deleteRetired();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

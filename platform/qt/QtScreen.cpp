@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <future>
 
+#include "platform/qt/Handover.h"
 #include "platform/qt/Icons.h"
 #include "platform/qt/Mail.h"
 #include "platform/qt/Posting.h"
@@ -40,7 +41,11 @@ QtScreen::QtScreen() {
   setScreen(this);
 }
 
-QtScreen::~QtScreen() { setScreen(nullptr); }
+QtScreen::~QtScreen() {
+  setScreen(nullptr);
+  stations_.clear();
+  Handover::deleteRetired();
+}
 
 void QtScreen::show(std::shared_ptr<Station> station, Scene scene) {
   postTo(mainThread_, [this, station = std::move(station), scene = std::move(scene)] { apply(station, scene); });

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,9 +29,36 @@ enum class Lock { None, Rows };
 /// to it at its next statement. `lockWait` is how long a statement waits for someone else's lock.
 void useDatabase(std::string address, std::chrono::milliseconds lockWait = std::chrono::seconds(5));
 
+/// The groups of logins that a PostgreSQL database keeps itself, from the one that may do least. Each is a role named
+/// after the database: for `qarn1`, `qarn1_cons`, `qarn1_oper` and `qarn1_adm`.
+enum class Role { Reader, Operator, Administrator };
+
+/// Which roles may write a table. Every role reads every table.
+struct TableAccess {
+  Role writers = Role::Operator;  ///< insert, change and delete, as does every role above them
+  bool readersAdd = false;        ///< readers may insert rows too, but neither change nor delete one
+};
+using AccessRule = std::function<TableAccess(const Table&)>;
+
 /// Gives an empty database its tables and then calls `seed`, all in one transaction. Of any other database it only
-/// checks that the tables are as declared. Aliases and pass-through buffers are passed over. Throws DatabaseError.
-void createTables(std::span<Table* const> tables, const std::function<void()>& seed = {});
+/// checks that the tables are as declared. Aliases and pass-through buffers are passed over. Where the database keeps
+/// roles, it makes those that are missing, makes the creator an administrator, and grants each role what `access`
+/// says of each table (by default, that operators write it); the owner of the tables grants again what is missing
+/// at each start. Throws DatabaseError.
+void createTables(std::span<Table* const> tables, const std::function<void()>& seed = {},
+                  const AccessRule& access = {});
+
+/// What the database itself lets the login do, where it keeps roles.
+struct LoginRoles {
+  std::vector<Role> held;  ///< those whose rights it has, directly or through another role
+  bool exist = true;       ///< false when the database's roles have not been made
+};
+/// None on SQLite, where only the file's permissions bind, and for a PostgreSQL superuser, whom no grant binds.
+std::optional<LoginRoles> loginRoles();
+/// The name of the role of this database, as an SQL identifier: in double quotes where it needs them.
+std::string roleName(Role role);
+/// The name as an SQL identifier, in double quotes unless it is all small letters, digits and underscores.
+std::string sqlIdentifier(std::string_view name);
 
 /// The text, without trailing blanks, as a complete SQL literal.
 std::string sqlLiteral(std::string_view text);

@@ -30,6 +30,8 @@ struct Dialect {
   std::string_view listColumns;     ///< Gives table, column and type for every column, in their order.
   /// Statements after which a row that enters the table {0} with 0 in the column {1} gets the next number there.
   std::array<std::string_view, 2> numberRows;
+  /// The database keeps roles of its own, with grants on tables.
+  bool keepsRoles = false;
 };
 
 /// An open connection to one kind of database. Operations throw DatabaseError.

@@ -39,6 +39,7 @@ constexpr Dialect postgresDialect{
                    "NEW.{1} := (SELECT GREATEST(MAX({1}), 0) + 1 FROM {0}); RETURN NEW; END $$",
                    "CREATE TRIGGER {0}_NEXT_{1} BEFORE INSERT ON {0} FOR EACH ROW WHEN (NEW.{1} = 0) "
                    "EXECUTE FUNCTION {0}_NEXT_{1}()"},
+    .keepsRoles = true,
 };
 
 constexpr std::chrono::milliseconds statementLimit = 120s;

@@ -158,12 +158,13 @@ void verify(const Table& table, const Layout& layout) {
 }
 
 /// Answers false when someone else created the tables first.
-bool create(std::span<Table* const> tables, const std::function<void()>& seed) {
+bool create(std::span<Table* const> tables, const std::function<void()>& seed, const AccessRule& access) {
   connection().driver().adopt();
   Transaction transaction;
   connection().lockName("tables");
   if (!storedLayout().empty()) return false;
   for (const Table* table : tables) TableBuilder(*table).build(tables);
+  keepRoles(tables, access, true);
   if (seed) seed();
   transaction.commit();
   return true;
@@ -171,14 +172,15 @@ bool create(std::span<Table* const> tables, const std::function<void()>& seed) {
 
 }  // namespace
 
-void createTables(std::span<Table* const> tables, const std::function<void()>& seed) {
+void createTables(std::span<Table* const> tables, const std::function<void()>& seed, const AccessRule& access) {
   std::vector<Table*> stored(tables.begin(), tables.end());
   std::erase_if(stored, [](const Table* table) { return table->isAlias() || table->isPassThrough(); });
 
-  if (storedLayout().empty() && create(stored, seed)) return;
+  if (storedLayout().empty() && create(stored, seed, access)) return;
   const Layout layout = storedLayout();
   for (const Table* table : stored) verify(*table, layout);
   connection().driver().adopt();
+  keepRoles(stored, access, false);
 }
 
 }  // namespace qarn1

@@ -58,4 +58,9 @@ std::string orderTerm(std::string_view column, const Field& field, bool ascendin
 /// Runs a statement through `run` and gives its rows as the stored values of these fields.
 std::vector<Row> readRows(const Fields& fields, const std::function<void(RowSink*)>& run);
 
+/// Where the database keeps roles, makes those that are missing and grants them what `access` says of each table.
+/// On creating the tables it always does, and makes the creator an administrator; later, only the tables' owner
+/// does, and only when something is missing.
+void keepRoles(std::span<Table* const> tables, const AccessRule& access, bool creating);
+
 }  // namespace qarn1

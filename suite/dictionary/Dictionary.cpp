@@ -1,5 +1,7 @@
 #include "suite/dictionary/Dictionary.h"
 
+#include <algorithm>
+
 #include "platform/classes/ErrorClass.h"
 #include "platform/database/Database.h"
 #include "platform/values/Text.h"
@@ -64,14 +66,25 @@ Field* findField(std::string_view name) {
   return nullptr;
 }
 
-void openDatabase(std::string address, const std::vector<Table*>& extraTables, const std::function<void()>& seed) {
+void openDatabase(std::string address, const std::vector<Table*>& extraTables, const std::function<void()>& seed,
+                  const AccessRule& extraAccess) {
   std::vector<Table*> tables = allTables();
   tables.insert(tables.end(), extraTables.begin(), extraTables.end());
+  const auto access = [&](const Table& table) {
+    if (std::ranges::find(extraTables, &table) != extraTables.end()) {
+      return extraAccess ? extraAccess(table) : TableAccess{};
+    }
+    // Whoever only looks at a record's variables still has their values prepared, each as it is defined.
+    return TableAccess{.readersAdd = table.sqlName() == VGSD.sqlName()};
+  };
   useDatabase(std::move(address));
-  createTables(tables, [&seed] {
-    insertReportSetting();
-    if (seed) seed();
-  });
+  createTables(
+      tables,
+      [&seed] {
+        insertReportSetting();
+        if (seed) seed();
+      },
+      access);
 }
 
 void DZ81::INIT(ErrorClass* errors, INIClass* /*settings*/) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/database/Database.h"
 #include "platform/database/Table.h"
 
 // The dictionary declares the suite's tables, in one header for each subject, and its globals. A table's columns
@@ -23,9 +24,10 @@ Field* findField(std::string_view name);
 
 /// Makes a SQLite file or a postgresql:// address the database of the process. An empty one gets, in a single
 /// transaction, the dictionary's tables and `extraTables`, the dictionary's first rows, and whatever `seed` writes.
-/// Throws DatabaseError.
+/// Where the database keeps roles, operators write the dictionary's tables and readers add the variables' values
+/// that looking at them prepares; `extraAccess` says who writes the extra tables. Throws DatabaseError.
 void openDatabase(std::string address, const std::vector<Table*>& extraTables = {},
-                  const std::function<void()>& seed = {});
+                  const std::function<void()>& seed = {}, const AccessRule& extraAccess = {});
 
 namespace DZ81 {
 

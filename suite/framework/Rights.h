@@ -10,6 +10,9 @@ namespace qarn1 {
 
 /// The group of whoever creates the database. It may run every procedure, and define security.
 inline constexpr std::string_view kAdministrators = "ADM";
+/// The groups that may write every table but the security ones, and that may only look.
+inline constexpr std::string_view kOperators = "OPER";
+inline constexpr std::string_view kReaders = "CONS";
 /// In place of a label: every procedure for which the group has no rights of its own. It never covers the next one.
 inline constexpr std::string_view kEveryProcedure = "*";
 /// The label of the right to define security.

@@ -11,7 +11,8 @@ namespace qarn1 {
 /// whatever `seed` writes. Throws DatabaseError.
 void openSuiteDatabase(std::string address, const std::function<void()>& seed = {});
 
-/// The login is not among the suite's users. The text is meant for that person.
+/// The login is not among the suite's users, or its role in the database is not that of its group. The text is
+/// meant for that person, and tells what an administrator must mend.
 class UnknownUser : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

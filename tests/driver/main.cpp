@@ -1,5 +1,6 @@
 // qarn1-driver: the test driver behind a line protocol, for scripts in any language.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -14,10 +15,17 @@
 namespace qarn1 {
 namespace {
 
+/// The rights that an earlier run stored must not bind this one. Where the database keeps roles, only an
+/// administrator can have stored them, and only one may delete them; another login's were set for it by one.
+void forgetStoredRights() {
+  const std::optional<LoginRoles> roles = loginRoles();
+  if (roles && std::ranges::find(roles->held, Role::Administrator) == roles->held.end()) return;
+  connection().execute("DELETE FROM KPWDUS WHERE USUARIO = ?", {KPW.USUARIO});
+}
+
 void serve(const std::string& address) {
   enterSuite(address);
-  // The rights that an earlier run stored must not bind this one.
-  connection().execute("DELETE FROM KPWDUS WHERE USUARIO = ?", {KPW.USUARIO});
+  forgetStoredRights();
   connection().close();
   {
     WindowDriver driver;

@@ -57,7 +57,11 @@ TestDatabase::TestDatabase(Backend backend)
 
 TestDatabase::~TestDatabase() {
   connection().close();
-  if (backend_ == Backend::Postgres) runOnServer(fmt::format("DROP DATABASE {} WITH (FORCE)", name_));
+  if (backend_ == Backend::Postgres) {
+    runOnServer(fmt::format("DROP DATABASE {} WITH (FORCE)", name_));
+    // Roles belong to the whole server, and outlive the database that they are named after.
+    runOnServer(fmt::format("DROP ROLE IF EXISTS {0}_adm, {0}_oper, {0}_cons", name_));
+  }
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }

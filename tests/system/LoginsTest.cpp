@@ -1,0 +1,357 @@
+// Each group's login on PostgreSQL, where the database itself holds what the group may write.
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <tuple>
+
+#include "host/Options.h"
+#include "host/Workplace.h"
+#include "platform/database/Database.h"
+#include "suite/business/CREARVGSD.h"
+#include "suite/dictionary/Globals.h"
+#include "suite/framework/Rights.h"
+#include "suite/framework/Session.h"
+#include "tests/system/Tour.h"
+
+extern char** environ;
+
+namespace qarn1 {
+namespace {
+
+using testing::HasSubstr;
+
+std::string serverAddress() {
+  const char* address = std::getenv("QARN1_TEST_POSTGRES");
+  return address ? address : "";
+}
+
+std::string percentEncoded(std::string_view text) {
+  std::string encoded;
+  for (const unsigned char character : text) {
+    encoded += std::isalnum(character) ? std::string(1, static_cast<char>(character))
+                                       : fmt::format("%{:02X}", static_cast<unsigned>(character));
+  }
+  return encoded;
+}
+
+/// A psql of our own: one login's connection, whose statements answer the server's complaint, or nothing.
+class Session {
+ public:
+  explicit Session(const std::string& address) : link_(PQconnectdb(address.c_str()), PQfinish) {
+    if (PQstatus(link_.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(link_.get()));
+  }
+
+  std::string run(const std::string& sql) {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(link_.get(), sql.c_str()), PQclear);
+    const ExecStatusType status = PQresultStatus(result.get());
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? "" : PQresultErrorMessage(result.get());
+  }
+  /// Runs the statement and undoes it.
+  std::string attempt(const std::string& sql) {
+    run("BEGIN");
+    std::string complaint = run(sql);
+    run("ROLLBACK");
+    return complaint;
+  }
+  std::string value(const std::string& sql) {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(link_.get(), sql.c_str()), PQclear);
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) return PQresultErrorMessage(result.get());
+    return PQgetvalue(result.get(), 0, 0);
+  }
+
+ private:
+  std::unique_ptr<PGconn, decltype(&PQfinish)> link_;
+};
+
+/// A database made as the README says: by a login that may create roles but is no superuser, who then adds an
+/// operator, a reader and a second administrator as docs/users.md says. Its name needs quoting, and so its roles'.
+class Logins : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (serverAddress().empty()) GTEST_SKIP() << "needs QARN1_TEST_POSTGRES";
+    // Globals outlive a test when one process runs several.
+    GLO.clear();
+    KPW.clear();
+    static std::atomic<int> made;
+    const std::string tag = fmt::format("{}_{}", getpid(), ++made);
+    database_ = fmt::format("Tienda \"{}\"'s", tag);
+    creator = "dueno_" + tag;
+    oper = "ana_" + tag;
+    cons = "luis_" + tag;
+    admin = "bea_" + tag;
+    server_ = std::make_unique<Session>(serverAddress());
+    expectDone(server_->run(fmt::format("CREATE ROLE {} LOGIN CREATEROLE", creator)));
+    expectDone(server_->run(fmt::format("CREATE DATABASE {} OWNER {} TEMPLATE template0 ENCODING 'UTF8'",
+                                        sqlIdentifier(database_), creator)));
+
+    enterDemonstration(address(creator));
+    creator_ = std::make_unique<Session>(address(creator));
+    addLogin(oper, Role::Operator, "OPER");
+    addLogin(cons, Role::Reader, "CONS");
+    addLogin(admin, Role::Administrator, "ADM");
+  }
+
+  void TearDown() override {
+    if (!server_) return;
+    connection().close();
+    creator_.reset();
+    server_->run(fmt::format("DROP DATABASE IF EXISTS {} WITH (FORCE)", sqlIdentifier(database_)));
+    for (const std::string& login :
+         {oper, cons, admin, creator, database_ + "_adm", database_ + "_oper", database_ + "_cons", database_ + "_x"}) {
+      server_->run("DROP ROLE IF EXISTS " + sqlIdentifier(login));
+    }
+  }
+
+  static void expectDone(const std::string& complaint) { ASSERT_EQ(complaint, ""); }
+
+  std::string address(const std::string& login) const {
+    const std::string server = serverAddress();
+    return fmt::format("{}{}dbname={}&user={}", server, server.find('?') == std::string::npos ? '?' : '&',
+                       percentEncoded(database_), percentEncoded(login));
+  }
+
+  /// The two lines of docs/users.md, run by the database's creator.
+  void addLogin(const std::string& login, Role role, std::string_view group) {
+    expectDone(creator_->run(fmt::format("CREATE ROLE {} LOGIN IN ROLE {}", login, roleName(role))));
+    expectDone(creator_->run(fmt::format("INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('{}', '{}')", login, group)));
+  }
+
+  /// Makes the login the process's user, as the host and the driver do at their start.
+  void signInAs(const std::string& login) {
+    connection().close();
+    openSuiteDatabase(address(login));
+    signIn();
+  }
+
+  std::string database_;
+  std::string creator, oper, cons, admin;
+  std::unique_ptr<Session> creator_;
+
+ private:
+  std::unique_ptr<Session> server_;
+};
+
+/// The tables of which the login may insert, change and delete rows, as three lists.
+std::string writableTables(Session& session) {
+  return session.value(
+      "SELECT COALESCE(string_agg(privilege || ': ' || tables, '; ' ORDER BY privilege), '') FROM (SELECT privilege, "
+      "string_agg(CAST(relname AS TEXT), ' ' ORDER BY relname) AS tables FROM pg_class, "
+      "unnest(ARRAY['INSERT', 'UPDATE', 'DELETE']) AS privilege WHERE relnamespace = "
+      "CAST(current_schema() AS regnamespace) AND relkind = 'r' AND has_table_privilege(oid, privilege) "
+      "GROUP BY privilege) AS lists");
+}
+
+TEST_F(Logins, EachLoginWritesWithSqlExactlyWhatItsGroupMay) {
+  const std::string denied = "permission denied";
+  struct Case {
+    std::string login;
+    const char* sql;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {cons, "SELECT COUNT(*) FROM ART, KPWDGR", true},
+      {cons, "UPDATE ART SET DESCRIPCION = 'x'", false},
+      {cons, "DELETE FROM RLP", false},
+      {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', 'P9', 'PLAZO')", true},
+      {cons, "UPDATE VGSD SET DATO = 'x'", false},
+      {cons, "DELETE FROM VGSD", false},
+      {cons, "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('x', 'ADM')", false},
+      {oper, "UPDATE ART SET DESCRIPCION = 'x'", true},
+      {oper, "DELETE FROM RLP", true},
+      {oper, "INSERT INTO ETN (COMPANIA, BODEGA, ESTANTE) VALUES ('01', '01', 'Z9')", true},
+      {oper, "UPDATE KPWDGR SET A_BOR = 1", false},
+      {oper, "DELETE FROM KPWDUS", false},
+      {oper, "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('x', 'ADM')", false},
+      {admin, "UPDATE KPWDGR SET A_BOR = 1", true},
+      {admin, "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('x', 'ADM')", true},
+      {admin, "DELETE FROM ART", true},
+  };
+  std::map<std::string, std::unique_ptr<Session>> sessions;
+  for (const Case& each : cases) {
+    auto& session = sessions[each.login];
+    if (!session) session = std::make_unique<Session>(address(each.login));
+    const std::string complaint = session->attempt(each.sql);
+    if (each.allowed) {
+      EXPECT_EQ(complaint, "") << each.login << ": " << each.sql;
+    } else {
+      EXPECT_THAT(complaint, HasSubstr(denied)) << each.login << ": " << each.sql;
+    }
+  }
+
+  // Every table, the security ones apart, is written alike.
+  const std::string everyTable = creator_->value(
+      "SELECT string_agg(relname, ' ' ORDER BY relname) FROM pg_class WHERE relnamespace = "
+      "CAST(current_schema() AS regnamespace) AND relkind = 'r'");
+  const std::string businessTables = creator_->value(
+      "SELECT string_agg(relname, ' ' ORDER BY relname) FROM pg_class WHERE relnamespace = "
+      "CAST(current_schema() AS regnamespace) AND relkind = 'r' AND relname NOT LIKE 'kpw%'");
+  ASSERT_THAT(everyTable, HasSubstr("kpwdgr"));
+  ASSERT_THAT(businessTables, HasSubstr("art"));
+  EXPECT_EQ(writableTables(*sessions[cons]), "INSERT: vgsd");
+  EXPECT_EQ(writableTables(*sessions[oper]), fmt::format("DELETE: {0}; INSERT: {0}; UPDATE: {0}", businessTables));
+  EXPECT_EQ(writableTables(*sessions[admin]), fmt::format("DELETE: {0}; INSERT: {0}; UPDATE: {0}", everyTable));
+}
+
+TEST_F(Logins, EachGroupWorksThroughTheLibraryWithItsOwnGrants) {
+  signInAs(admin);
+  EXPECT_EQ(KPW.GRUPO.text(), "ADM");
+  setGroupRights("OPER", "Qarn1:BrwETN", Rights{.change = true});  // a second administrator defines security
+
+  signInAs(oper);
+  EXPECT_EQ(groupRights("OPER", "Qarn1:BrwETN"), Rights{.change = true});
+  EXPECT_THROW(setGroupRights("OPER", "Qarn1:BrwETN", Rights{.remove = true}), DatabaseError);
+
+  signInAs(cons);
+  EXPECT_EQ(KPW.GRUPO.text(), "CONS");
+  EXPECT_EQ(CREARVGSD("Tercero", "P9"), 2);
+  EXPECT_EQ(creator_->value("SELECT COUNT(*) FROM VGSD WHERE IDENTIFICADOR = 'P9'"), "2");
+  EXPECT_THROW(connection().execute("DELETE FROM VGSD WHERE IDENTIFICADOR = 'P9'"), DatabaseError);
+}
+
+TEST_F(Logins, TheHostStartsAndWorksAsEachGroupsLogin) {
+  for (const auto& [login, group, writes] :
+       {std::tuple{oper, "OPER", true}, std::tuple{cons, "CONS", false}, std::tuple{admin, "ADM", true}}) {
+    connection().close();
+    host::Options options;
+    options.database = address(login);
+    options.warehouse = "01";
+    const host::Workplace workplace = host::enterWorkplace(options);
+    EXPECT_EQ(workplace.user, fmt::format("{} ({})", login, group));
+    const std::string shelf = "Z" + std::string(1, group[0]);
+    {
+      WindowDriver driver;
+      driver.open("BrwETN");
+      EXPECT_FALSE(driver.rows("?BROWSE:1").empty()) << login;
+      driver.key("Ins").keys(shelf + "\tNuevo\n");
+      EXPECT_EQ(driver.message(), "") << login;
+      leave(driver);
+    }
+    EXPECT_EQ(creator_->value(fmt::format("SELECT COUNT(*) FROM ETN WHERE ESTANTE = '{}'", shelf)), writes ? "1" : "0")
+        << login;
+  }
+}
+
+/// qarn1-driver, given a script; answers its status and what it wrote.
+std::pair<int, std::string> runDriver(const std::string& address, const std::string& script) {
+  char folder[] = "/tmp/qarn1-logins-XXXXXX";
+  if (!mkdtemp(folder)) throw std::system_error(errno, std::generic_category());
+  const std::string requests = std::string(folder) + "/requests";
+  const std::string answers = std::string(folder) + "/answers";
+  std::ofstream(requests) << script;
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, requests.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, answers.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+  const char* arguments[] = {QARN1_DRIVER, "--db", address.c_str(), nullptr};
+  pid_t process = 0;
+  const int failure = posix_spawn(&process, QARN1_DRIVER, &files, nullptr, const_cast<char**>(arguments), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (failure) throw std::system_error(failure, std::generic_category());
+  int status = 0;
+  waitpid(process, &status, 0);
+  std::string written = (std::ostringstream() << std::ifstream(answers).rdbuf()).str();
+  std::filesystem::remove_all(folder);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, written};
+}
+
+TEST_F(Logins, TheDriverStartsAsAnyLogin) {
+  // Rights that an administrator stored for a login bind it in the driver too.
+  expectDone(creator_->run(fmt::format(
+      "INSERT INTO KPWDUS (APLICACION, USUARIO, PROCESO, EJECUTAR, A_ADI) VALUES ('QARN', '{}', '*', 1, 1)", cons)));
+  for (const std::string& login : {oper, cons, admin}) {
+    const auto [status, answers] = runDriver(address(login), R"({"open": "BrwETN"})"
+                                                             "\n");
+    EXPECT_EQ(status, 0) << login << ": " << answers;
+    EXPECT_THAT(answers, HasSubstr("\"title\":\"  Estantes\"")) << login;
+  }
+  EXPECT_EQ(creator_->value(fmt::format("SELECT COUNT(*) FROM KPWDUS WHERE USUARIO = '{}'", cons)), "1");
+}
+
+TEST_F(Logins, ALoginWhoseGroupAndRoleDisagreeIsToldWhichToMend) {
+  const std::string plain = database_ + "_x";  // a login in no role
+  expectDone(creator_->run(fmt::format("CREATE ROLE {} LOGIN", sqlIdentifier(plain))));
+  expectDone(creator_->run(fmt::format("INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ({}, 'CONS')", sqlLiteral(plain))));
+  expectDone(creator_->run(fmt::format("UPDATE KPWUSR SET GRUPO = 'OPER' WHERE USUARIO = '{}'", cons)));
+  expectDone(creator_->run(fmt::format("UPDATE KPWUSR SET GRUPO = 'BOD' WHERE USUARIO = '{}'", oper)));
+
+  const std::string told = [&] {
+    try {
+      signInAs(cons);
+    } catch (const UnknownUser& refusal) {
+      return std::string(refusal.what());
+    }
+    return std::string("nothing");
+  }();
+  const std::string grant = fmt::format("GRANT {} TO {};", roleName(Role::Operator), cons);
+  const std::string revoke = fmt::format("REVOKE {} FROM {};", roleName(Role::Reader), cons);
+  EXPECT_THAT(told,
+              HasSubstr(fmt::format("es del grupo OPER en KPWUSR, pero tiene el rol {}", roleName(Role::Reader))));
+  EXPECT_THAT(told, HasSubstr(revoke));
+  EXPECT_THAT(told, HasSubstr(grant));
+  EXPECT_THAT(told, HasSubstr(fmt::format("UPDATE KPWUSR SET GRUPO = 'CONS' WHERE USUARIO = '{}';", cons)));
+
+  // The lines given mend it, quoted as the names need.
+  expectDone(creator_->run(revoke));
+  expectDone(creator_->run(grant));
+  signInAs(cons);
+  EXPECT_EQ(KPW.GRUPO.text(), "OPER");
+
+  try {
+    signInAs(plain);
+    ADD_FAILURE() << "a login without a role signed in";
+  } catch (const UnknownUser& refusal) {
+    const std::string mend = fmt::format("GRANT {} TO {};", roleName(Role::Reader), sqlIdentifier(plain));
+    EXPECT_THAT(refusal.what(), HasSubstr(mend));
+    expectDone(creator_->run(mend));
+  }
+  signInAs(plain);
+  signInAs(oper);  // a group of one's own takes any role
+  EXPECT_EQ(KPW.GRUPO.text(), "BOD");
+}
+
+TEST_F(Logins, TheOwnersStartGivesBackWhatIsMissing) {
+  expectDone(creator_->run(fmt::format("REVOKE INSERT ON VGSD FROM {}", roleName(Role::Reader))));
+  Session reader(address(cons));
+  signInAs(admin);  // who owns no table grants nothing
+  EXPECT_EQ(writableTables(reader), "");
+
+  signInAs(creator);
+  EXPECT_EQ(writableTables(reader), "INSERT: vgsd");
+}
+
+TEST_F(Logins, TablesAreMadeOnlyByWhoeverMayCreateRoles) {
+  const std::string other = database_ + "_x";
+  Session server(serverAddress());
+  expectDone(server.run(fmt::format("CREATE ROLE {} LOGIN", sqlIdentifier(other))));
+  expectDone(server.run(
+      fmt::format("CREATE DATABASE {} OWNER {} TEMPLATE template0", sqlIdentifier(other), sqlIdentifier(other))));
+  const std::string otherAddress =
+      fmt::format("{}{}dbname={}&user={}", serverAddress(), serverAddress().find('?') == std::string::npos ? '?' : '&',
+                  percentEncoded(other), percentEncoded(other));
+  connection().close();
+  EXPECT_THAT([&] { openSuiteDatabase(otherAddress); },
+              testing::ThrowsMessage<DatabaseError>(HasSubstr("necesita el derecho de crear roles (CREATEROLE)")));
+  connection().close();
+  EXPECT_EQ(Session(otherAddress).value("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'art'"), "0");
+  server.run(fmt::format("DROP DATABASE {} WITH (FORCE)", sqlIdentifier(other)));
+}
+
+}  // namespace
+}  // namespace qarn1

@@ -52,6 +52,8 @@ void createTables(std::span<Table* const> tables, const std::function<void()>& s
 struct LoginRoles {
   std::vector<Role> held;  ///< those whose rights it has, directly or through another role
   bool exist = true;       ///< false when the database's roles have not been made
+  bool readsAll = true;    ///< false when some table's grants are missing, which only its owner gives back
+  std::string owner;       ///< the tables' owner
 };
 /// None on SQLite, where only the file's permissions bind, and for a PostgreSQL superuser, whom no grant binds.
 std::optional<LoginRoles> loginRoles();

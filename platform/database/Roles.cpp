@@ -181,7 +181,11 @@ std::optional<LoginRoles> loginRoles() {
           .integer() != 0) {
     return std::nullopt;
   }
-  LoginRoles found{.held = {}, .exist = true};
+  const Row tables = connection().query(
+      "SELECT CAST(MIN(CAST(pg_get_userbyid(relowner) AS TEXT)) AS TEXT), "
+      "CAST(COALESCE(bool_and(has_table_privilege(oid, 'SELECT')), TRUE) AS INTEGER) FROM pg_class "
+      "WHERE relnamespace = CAST(current_schema() AS regnamespace) AND relkind = 'r'")[0];
+  LoginRoles found{.held = {}, .exist = true, .readsAll = tables[1].integer() != 0, .owner = tables[0].text()};
   for (const Role role : kRoles) {
     const std::vector<Row> rows = connection().query(
         "SELECT CAST(pg_has_role(CURRENT_USER, oid, 'USAGE') AS INTEGER) FROM pg_roles WHERE rolname = CAST(? AS TEXT)",

@@ -71,6 +71,12 @@ std::optional<LoginRoles> checkSomeRole(const std::string& login) {
                     "Un administrador le da el de su grupo con una de estas líneas:{}",
                     login, grants));
   }
+  if (!roles->readsAll) {
+    throw UnknownUser(
+        fmt::format("A los roles de esta base de datos les faltan derechos sobre sus tablas, como tras "
+                    "restaurarla sin ellos. Los da su dueño, «{}», al abrir el programa.",
+                    roles->owner));
+  }
   return roles;
 }
 

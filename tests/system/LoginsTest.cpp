@@ -327,13 +327,17 @@ TEST_F(Logins, ALoginWhoseGroupAndRoleDisagreeIsToldWhichToMend) {
 }
 
 TEST_F(Logins, TheOwnersStartGivesBackWhatIsMissing) {
-  expectDone(creator_->run(fmt::format("REVOKE INSERT ON VGSD FROM {}", roleName(Role::Reader))));
+  // As after restoring a copy without its grants.
+  expectDone(creator_->run(fmt::format("REVOKE ALL ON ALL TABLES IN SCHEMA public FROM {}, {}", roleName(Role::Reader),
+                                       roleName(Role::Administrator))));
   Session reader(address(cons));
-  signInAs(admin);  // who owns no table grants nothing
+  EXPECT_THAT([&] { signInAs(admin); },
+              testing::ThrowsMessage<UnknownUser>(HasSubstr(fmt::format("Los da su dueño, «{}»", creator))));
   EXPECT_EQ(writableTables(reader), "");
 
   signInAs(creator);
   EXPECT_EQ(writableTables(reader), "INSERT: vgsd");
+  signInAs(admin);
 }
 
 TEST_F(Logins, TablesAreMadeOnlyByWhoeverMayCreateRoles) {

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -249,10 +250,10 @@ TEST_F(Logins, TheHostStartsAndWorksAsEachGroupsLogin) {
 
 /// qarn1-driver, given a script; answers its status and what it wrote.
 std::pair<int, std::string> runDriver(const std::string& address, const std::string& script) {
-  char folder[] = "/tmp/qarn1-logins-XXXXXX";
-  if (!mkdtemp(folder)) throw std::system_error(errno, std::generic_category());
-  const std::string requests = std::string(folder) + "/requests";
-  const std::string answers = std::string(folder) + "/answers";
+  std::string folder = std::filesystem::temp_directory_path() / "qarn1-logins-XXXXXX";
+  if (!mkdtemp(folder.data())) throw std::system_error(errno, std::generic_category());
+  const std::string requests = folder + "/requests";
+  const std::string answers = folder + "/answers";
   std::ofstream(requests) << script;
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);

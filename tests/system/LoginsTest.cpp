@@ -52,9 +52,9 @@ std::string percentEncoded(std::string_view text) {
 }
 
 /// A psql of our own: one login's connection, whose statements answer the server's complaint, or nothing.
-class Session {
+class SqlLink {
  public:
-  explicit Session(const std::string& address) : link_(PQconnectdb(address.c_str()), PQfinish) {
+  explicit SqlLink(const std::string& address) : link_(PQconnectdb(address.c_str()), PQfinish) {
     if (PQstatus(link_.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(link_.get()));
   }
 
@@ -96,13 +96,13 @@ class Logins : public testing::Test {
     oper = "ana_" + tag;
     cons = "luis_" + tag;
     admin = "bea_" + tag;
-    server_ = std::make_unique<Session>(serverAddress());
+    server_ = std::make_unique<SqlLink>(serverAddress());
     expectDone(server_->run(fmt::format("CREATE ROLE {} LOGIN CREATEROLE", creator)));
     expectDone(server_->run(fmt::format("CREATE DATABASE {} OWNER {} TEMPLATE template0 ENCODING 'UTF8'",
                                         sqlIdentifier(database_), creator)));
 
     enterDemonstration(address(creator));
-    creator_ = std::make_unique<Session>(address(creator));
+    creator_ = std::make_unique<SqlLink>(address(creator));
     addLogin(oper, Role::Operator, "OPER");
     addLogin(cons, Role::Reader, "CONS");
     addLogin(admin, Role::Administrator, "ADM");
@@ -142,15 +142,15 @@ class Logins : public testing::Test {
 
   std::string database_;
   std::string creator, oper, cons, admin;
-  std::unique_ptr<Session> creator_;
+  std::unique_ptr<SqlLink> creator_;
 
  private:
-  std::unique_ptr<Session> server_;
+  std::unique_ptr<SqlLink> server_;
 };
 
 /// The tables of which the login may insert, change and delete rows, as three lists.
-std::string writableTables(Session& session) {
-  return session.value(
+std::string writableTables(SqlLink& link) {
+  return link.value(
       "SELECT COALESCE(string_agg(privilege || ': ' || tables, '; ' ORDER BY privilege), '') FROM (SELECT privilege, "
       "string_agg(CAST(relname AS TEXT), ' ' ORDER BY relname) AS tables FROM pg_class, "
       "unnest(ARRAY['INSERT', 'UPDATE', 'DELETE']) AS privilege WHERE relnamespace = "
@@ -183,11 +183,11 @@ TEST_F(Logins, EachLoginWritesWithSqlExactlyWhatItsGroupMay) {
       {admin, "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('x', 'ADM')", true},
       {admin, "DELETE FROM ART", true},
   };
-  std::map<std::string, std::unique_ptr<Session>> sessions;
+  std::map<std::string, std::unique_ptr<SqlLink>> links;
   for (const Case& each : cases) {
-    auto& session = sessions[each.login];
-    if (!session) session = std::make_unique<Session>(address(each.login));
-    const std::string complaint = session->attempt(each.sql);
+    auto& link = links[each.login];
+    if (!link) link = std::make_unique<SqlLink>(address(each.login));
+    const std::string complaint = link->attempt(each.sql);
     if (each.allowed) {
       EXPECT_EQ(complaint, "") << each.login << ": " << each.sql;
     } else {
@@ -204,9 +204,9 @@ TEST_F(Logins, EachLoginWritesWithSqlExactlyWhatItsGroupMay) {
       "CAST(current_schema() AS regnamespace) AND relkind = 'r' AND relname NOT LIKE 'kpw%'");
   ASSERT_THAT(everyTable, HasSubstr("kpwdgr"));
   ASSERT_THAT(businessTables, HasSubstr("art"));
-  EXPECT_EQ(writableTables(*sessions[cons]), "INSERT: vgsd");
-  EXPECT_EQ(writableTables(*sessions[oper]), fmt::format("DELETE: {0}; INSERT: {0}; UPDATE: {0}", businessTables));
-  EXPECT_EQ(writableTables(*sessions[admin]), fmt::format("DELETE: {0}; INSERT: {0}; UPDATE: {0}", everyTable));
+  EXPECT_EQ(writableTables(*links[cons]), "INSERT: vgsd");
+  EXPECT_EQ(writableTables(*links[oper]), fmt::format("DELETE: {0}; INSERT: {0}; UPDATE: {0}", businessTables));
+  EXPECT_EQ(writableTables(*links[admin]), fmt::format("DELETE: {0}; INSERT: {0}; UPDATE: {0}", everyTable));
 }
 
 TEST_F(Logins, EachGroupWorksThroughTheLibraryWithItsOwnGrants) {
@@ -331,7 +331,7 @@ TEST_F(Logins, TheOwnersStartGivesBackWhatIsMissing) {
   // As after restoring a copy without its grants.
   expectDone(creator_->run(fmt::format("REVOKE ALL ON ALL TABLES IN SCHEMA public FROM {}, {}", roleName(Role::Reader),
                                        roleName(Role::Administrator))));
-  Session reader(address(cons));
+  SqlLink reader(address(cons));
   EXPECT_THAT([&] { signInAs(admin); },
               testing::ThrowsMessage<UnknownUser>(HasSubstr(fmt::format("Los da su dueño, «{}»", creator))));
   EXPECT_EQ(writableTables(reader), "");
@@ -343,7 +343,7 @@ TEST_F(Logins, TheOwnersStartGivesBackWhatIsMissing) {
 
 TEST_F(Logins, TablesAreMadeOnlyByWhoeverMayCreateRoles) {
   const std::string other = database_ + "_x";
-  Session server(serverAddress());
+  SqlLink server(serverAddress());
   expectDone(server.run(fmt::format("CREATE ROLE {} LOGIN", sqlIdentifier(other))));
   expectDone(server.run(
       fmt::format("CREATE DATABASE {} OWNER {} TEMPLATE template0", sqlIdentifier(other), sqlIdentifier(other))));
@@ -354,7 +354,7 @@ TEST_F(Logins, TablesAreMadeOnlyByWhoeverMayCreateRoles) {
   EXPECT_THAT([&] { openSuiteDatabase(otherAddress); },
               testing::ThrowsMessage<DatabaseError>(HasSubstr("necesita el derecho de crear roles (CREATEROLE)")));
   connection().close();
-  EXPECT_EQ(Session(otherAddress).value("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'art'"), "0");
+  EXPECT_EQ(SqlLink(otherAddress).value("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'art'"), "0");
   server.run(fmt::format("DROP DATABASE {} WITH (FORCE)", sqlIdentifier(other)));
 }
 

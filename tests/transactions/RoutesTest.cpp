@@ -95,6 +95,22 @@ TEST_P(RoutesTest, AnUnknownLevelCodeOpensThePickerAndCanStillBeSaved) {
   EXPECT_EQ(query("SELECT AREA, CCOSTO FROM PORE WHERE PRIORIDAD = '0001'"), (TextRows{{"LOG", "20"}}));
 }
 
+TEST_P(RoutesTest, ALevelFindsItsValuesUnderEitherSpellingOfItsElement) {
+  // The company spells both elements in capitals; the locations' values are kept as the element spells itself, the
+  // areas' as the company does.
+  sql("INSERT INTO DTR (INDICE, PORCOMPANIA) VALUES ('Ubicacion', 0), ('Area', 0)");
+  sql("INSERT INTO TRC VALUES ('01', 'UBICACION'), ('01', 'AREA')");
+  sql("INSERT INTO DTS VALUES ('Ubicacion', 'B1', 'Bogotá'), ('AREA', 'LOG', 'Logística')");
+  sql("UPDATE PORE SET UBICACION = 'B1', AREA = 'LOG'");
+  driver.open("BrwPORC").press("?Change");
+  EXPECT_EQ(driver.text("?LOC:DSCUBICACION"), "Bogotá");
+  EXPECT_EQ(driver.text("?LOC:DSCAREA"), "Logística");
+  EXPECT_EQ(driver.press("?Button4").rows("?Browse:1"), (TextRows{{"B1", "Bogotá"}}));
+  driver.press("?Close").type("?PORE:UBICACION", "B1").press("?OK");
+  EXPECT_EQ(driver.top(), "Qarn1:BrwPORC") << "a valid code is found without its look-up";
+  EXPECT_EQ(driver.press("?Change:2").text("?LOC:DSCUBICACION"), "Bogotá");
+}
+
 TEST_P(RoutesTest, AFailedStructureQueryIsToldAndLeftOnTheClipboard) {
   const std::string statement = "SELECT * FROM TRC  WHERE  TRC.COMPANIA = '01' ORDER BY TRC.INDICE";
   sql("DROP TABLE TRC");

@@ -62,6 +62,20 @@ TEST_P(RoutesTest, TheNextPriorityFollowsTheLastInTextOrder) {
   }
 }
 
+TEST_P(RoutesTest, ALineWithoutPriorityIsRefused) {
+  sql("INSERT INTO PORE (COMPANIA, BODEGA, PROCESO, PRIORIDAD) VALUES ('01', '01', 'A', '9995')");
+  driver.open("BrwPORC").press("?Insert").press("?OK");
+  EXPECT_EQ(driver.message(), "Escriba la prioridad de la línea");
+  EXPECT_EQ(driver.messageBox()->caption, "Revise");
+  EXPECT_EQ(driver.answer().focus(), "?PORE:PRIORIDAD");
+  driver.type("?PORE:PRIORIDAD", "  ").press("?OK");
+  EXPECT_EQ(driver.message(), "Escriba la prioridad de la línea");
+  driver.answer().type("?PORE:PRIORIDAD", "9997").press("?OK");
+  EXPECT_THAT(
+      queryColumn("SELECT PRIORIDAD FROM PORE WHERE COMPANIA = '01' AND BODEGA = '01' AND PROCESO = 'A' ORDER BY 1"),
+      ElementsAre("0001", "0006", "9995", "9997"));
+}
+
 TEST_P(RoutesTest, ALineOffersOnlyTheLevelsInUse) {
   addStructure();
   sql("UPDATE PORE SET AREA = 'LOG', CCOSTO = '10', DPTO = 'VIEJO'");

@@ -100,6 +100,11 @@ Window& Window::order(std::vector<std::string> names) {
   return *this;
 }
 
+Window& Window::secures(std::vector<std::string> names) {
+  securedList = std::move(names);
+  return *this;
+}
+
 Window& Window::maximized() {
   isMaximized = true;
   return *this;

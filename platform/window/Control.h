@@ -135,12 +135,16 @@ struct Window {
   std::string title;
   Control body;
   std::vector<std::string> controlOrder;
+  std::vector<std::string> securedList;
   bool isMaximized = false;
 
   /// Gives the window order where it is not the order of the layout. Tab follows it, and a control that is not named
   /// comes after its neighbour in the layout. The entries and buttons named here, spelled so, are then the ones that
   /// control security covers.
   Window& order(std::vector<std::string> names);
+  /// Names the entries and buttons that control security covers, spelled so, where the window order is not their
+  /// order: Tab then follows the layout, or the window order if one is given.
+  Window& secures(std::vector<std::string> names);
   Window& maximized();
 };
 

@@ -59,6 +59,7 @@ LiveWindow::LiveWindow(std::string label, Window structure)
       title_(std::move(structure.title)),
       body_(std::make_shared<Control>(std::move(structure.body))),
       givenOrder_(std::move(structure.controlOrder)),
+      securedList_(std::move(structure.securedList)),
       maximized_(structure.isMaximized) {
   add(*body_, nullptr);
   arrange();
@@ -95,6 +96,9 @@ void LiveWindow::arrange() {
     if (!named) throw std::logic_error(label_ + " orders a control that it does not have: " + name);
     order_.push_back(named);
   }
+  for (const std::string& name : securedList_) {
+    if (!find(name)) throw std::logic_error(label_ + " secures a control that it does not have: " + name);
+  }
   // The others follow the control before them in the layout.
   auto place = order_.begin();
   for (const auto& control : controls_) {
@@ -125,13 +129,14 @@ LiveControl* LiveWindow::controlOf(const Field& field) const {
 }
 
 std::vector<std::string> LiveWindow::securedNames() const {
+  const std::vector<std::string>& given = securedList_.empty() ? givenOrder_ : securedList_;
   std::vector<std::string> names;
-  if (givenOrder_.empty()) {
+  if (given.empty()) {
     for (const LiveControl* control : order_) {
       if (isSecured(*control)) names.push_back(control->name());
     }
   }
-  for (const std::string& name : givenOrder_) {
+  for (const std::string& name : given) {
     if (isSecured(*find(name))) names.push_back(name);
   }
   return names;

@@ -64,6 +64,7 @@ class LiveWindow {
   std::string notice_;
   std::shared_ptr<Control> body_;
   std::vector<std::string> givenOrder_;
+  std::vector<std::string> securedList_;
   bool maximized_;
   std::vector<std::unique_ptr<LiveControl>> controls_;
   std::vector<LiveControl*> order_;

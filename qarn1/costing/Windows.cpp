@@ -21,19 +21,15 @@ Control productList(Field& typeWord, Columns figures) {
   return browseList("?BROWSE:1", columns).size(0, 4);
 }
 
-Window treeWindow(std::string title, Field& rowText, Control above, Control detail) {
+Window treeWindow(std::string title, Field& rowText, Control above, std::optional<Control> detail) {
   // The tip is the system's own, though the rows are no procedures.
   const Control tree =
       list("?LIST1", {column("", rowText, "@s100")}).style(ListStyle::Tree).tip("Nombre del Procedimiento").size(125);
-  const Control buttons = line({
-      button("?Button7", "&Expandir"),
-      button("?Button8", "Contraer"),
-      spring(),
-      detail.hint("Dtellado"),  // misspelt, and kept
-      button("?Button5", "Imprimir"),
-      closeButton("?Button4"),
-  });
-  return window(std::move(title), {sheet("?SHEET1", {tab("?TAB1", "", {std::move(above), tree})}), buttons});
+  Controls buttons = {button("?Button7", "&Expandir"), button("?Button8", "Contraer"), spring()};
+  if (detail) buttons.push_back(detail->hint("Dtellado"));  // misspelt, and kept
+  buttons.insert(buttons.end(), {button("?Button5", "Imprimir"), closeButton("?Button4")});
+  return window(std::move(title),
+                {sheet("?SHEET1", {tab("?TAB1", "", {std::move(above), tree})}), line(std::move(buttons))});
 }
 
 }  // namespace qarn1

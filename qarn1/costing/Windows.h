@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/classes/StandardControls.h"
 #include "platform/window/Report.h"
 #include "suite/dictionary/Costing.h"
@@ -65,7 +67,7 @@ Window Qarn1100(CostingLocals& locals);                             // SlcPOCO
 Control itemInHand(std::string codePicture = "@s16");
 /// The list of an item's products, with `figures` between the type and the quantity.
 Control productList(Field& typeWord, Columns figures = {});
-/// A tree window: the tree on its untitled tab below `above`, and the buttons around `detail`.
-Window treeWindow(std::string title, Field& rowText, Control above, Control detail);
+/// A tree window: the tree on its untitled tab below `above`, and the buttons around `detail`, if it is not above.
+Window treeWindow(std::string title, Field& rowText, Control above, std::optional<Control> detail = {});
 
 }  // namespace qarn1

@@ -44,6 +44,11 @@ LookUp& LookUp::lenient() {
   return *this;
 }
 
+LookUp& LookUp::blankWhenUnknown() {
+  blankWhenUnknown_ = true;
+  return *this;
+}
+
 LookUp& LookUp::onPicked(Action action) {
   picked_ = std::move(action);
   return *this;
@@ -76,7 +81,10 @@ void LookUp::takeEntry(const LiveControl& entry) {
     prime();
     const Level fetched = Access(key_->table()).TryFetch(*key_);
     if (fetched == Level::Fatal) return window_.refuse();
-    if (fetched != Level::Benign && !pick()) return lenient_ ? window_.refuseOnce() : window_.refuse();
+    if (fetched != Level::Benign && !pick()) {
+      if (blankWhenUnknown_) key_->table().clear();
+      return lenient_ ? window_.refuseOnce() : window_.refuse();
+    }
     if (found_) found_();
   }
   window_.Reset();

@@ -34,6 +34,9 @@ class LookUp {
   LookUp& onPicked(Action action);
   /// Without a pick the cursor goes back to the entry, but the unknown code may then be saved.
   LookUp& lenient();
+  /// Without a pick an unknown code leaves the table's buffer blank, so that what is shown beside the entry is no
+  /// other code's. For a buffer that nothing else of the window's caller reads while the window is open.
+  LookUp& blankWhenUnknown();
 
  private:
   void takeEntry(const LiveControl& entry);
@@ -49,6 +52,7 @@ class LookUp {
   WindowProcedure picker_ = nullptr;
   bool direct_ = false;
   bool lenient_ = false;
+  bool blankWhenUnknown_ = false;
   Action before_;
   Action found_;
   Action picked_;

@@ -69,6 +69,21 @@ void UpdateForm::PrimeFields() {
     }
   }
   for (const Action& prime : primes_) prime();
+  storeWhatChoicesShow();
+}
+
+/// A box that is not ticked stores its unticked value, and a list that shows one of its entries stores that entry's
+/// value, so that a new record saves what its form shows even where nothing was touched.
+void UpdateForm::storeWhatChoicesShow() {
+  for (LiveControl* control : window().inOrder()) {
+    const Field* const field = control->field();
+    if (!field || field->owner() != &table_ || control->description().isLocator) continue;
+    if (control->kind() == ControlKind::Check && !control->isChecked()) {
+      control->setValue(field->converted(control->description().uncheckedValue));
+    } else if (control->kind() == ControlKind::DropList || control->kind() == ControlKind::Option) {
+      if (const int shown = control->choice(); shown > 0) control->choose(shown);
+    }
+  }
 }
 
 /// A list has just read the row. Any other caller may have filled the buffer by hand.

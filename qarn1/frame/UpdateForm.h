@@ -53,6 +53,7 @@ class UpdateForm : public Procedure {
 
   bool isUpdating() const { return request() == Request::Insert || request() == Request::Change; }
   void PrimeFields();
+  void storeWhatChoicesShow();
   void readStored();
   void DeleteAction();
   Level applyFieldSecurity();

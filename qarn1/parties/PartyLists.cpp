@@ -47,7 +47,7 @@ void takeCategoryWord(Procedure& window, BrowseClass& list, const Field& categor
 LookUp& categoryLookUp(Procedure& form, Field& code, std::string_view buttonName, std::string_view word) {
   const auto leaveWord = [word = std::string(word)] { GLO.STRING = word; };
   form.onAccepted("?" + code.name(), leaveWord);
-  form.onAccepted(buttonName, leaveWord);
+  if (!buttonName.empty()) form.onAccepted(buttonName, leaveWord);
   return form.lookUp(code, buttonName);
 }
 

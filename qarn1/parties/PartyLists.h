@@ -29,7 +29,8 @@ struct Category {
 void takeCategoryWord(Procedure& window, BrowseClass& list, const Field& categories, std::span<const Category> known,
                       std::string_view generalTitle);
 
-/// The look-up of `code`, which leaves `word` in GLO:STRING for its picker, whether or not that opens.
+/// The look-up of `code`, which leaves `word` in GLO:STRING for its picker, whether or not that opens. The button
+/// name may be blank.
 LookUp& categoryLookUp(Procedure& form, Field& code, std::string_view buttonName, std::string_view word);
 
 }  // namespace qarn1

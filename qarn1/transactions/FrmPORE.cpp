@@ -53,6 +53,12 @@ void FrmPORE() {
       "Solo están disponibles los niveles que usa la compañía.");
   form.withoutFieldSecurity();
   form.onPrimeFields(primeLine);
+  // Past the highest priority none is primed, and a blank one would stand in the way of the next line.
+  form.onCompleted([&] {
+    if (!PORE.PRIORIDAD.isBlank()) return;
+    message("Escriba la prioridad de la línea", "Revise");
+    form.refuse("?PORE:PRIORIDAD");
+  });
   form.onAsk([&] {
     SetupStructureLevels(levels);
     for (StructureLevel& level : levels) offerLevel(form, level);

@@ -12,23 +12,17 @@ void FrmTRA() {
   form.help(
       "Un tipo de transacción de inventario. Al elegir otro tipo se reemplazan la prioridad, la naturaleza y los "
       "indicadores por los habituales de ese tipo: elíjalo primero y ajústelos después.");
-  const bool isNew = form.request() == Request::Insert;
 
   form.onPrimeFields([] {
     TRA.TIPO = "01";
     TRA.COMPANIA = GLO.CIAUSR;
+    writeKindDefaults();
   });
-  form.onAsk([&] {
-    if (!isNew) lastKind = TRA.TIPO;
-  });
+  form.onAsk([&] { lastKind = TRA.TIPO; });
   form.onAccepted("?TRA:TIPO", [&] {
     if (TRA.TIPO == lastKind) return;
     writeKindDefaults();
     lastKind = TRA.TIPO;
-  });
-  // The primed kind may never have been touched, and a type without nature or priority cannot be processed.
-  form.onCompleted([&] {
-    if (isNew && lastKind.isBlank()) fillBlanksWithKindDefaults();
   });
   form.lookUp(TRA.POLCONTABLE, "?CallLookup").in(CUPC.CUPCLLAVE, CUPC.POLITICA).pickWith(BRWCUPC);
   form.Run();

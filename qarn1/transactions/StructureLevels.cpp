@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/database/View.h"
 #include "platform/window/Message.h"
 #include "platform/window/Screen.h"
 #include "qarn1/frame/Scope.h"
@@ -24,6 +25,22 @@ Value LookupDTS(const Field& code) {
 Value LookupDTX(const Field& code) {
   fetchInScope(DTX.DTXLLAVE, {GLO.INDICE, code});
   return DTX.DESCRIPCION;
+}
+
+/// Values are kept under the element's own spelling; other programs may have kept them under the company's instead.
+std::string spellingOfValues(const std::string& own, const std::string& companys, bool perCompany) {
+  if (own == companys) return own;
+  const auto hasValues = [perCompany](const std::string& index) {
+    if (!perCompany) {
+      View values(DTS);
+      values.setRange({{&DTS.INDICE, Value(index)}});
+      return !values.first(1).empty();
+    }
+    View values(DTX);
+    values.setRange({{&DTX.INDICE, Value(index)}, {&DTX.COMPANIA, Value(GLO.CIAUSR.text())}});
+    return !values.first(1).empty();
+  };
+  return !hasValues(own) && hasValues(companys) ? companys : own;
 }
 
 }  // namespace
@@ -54,11 +71,12 @@ void SetupStructureLevels(StructureLevels& levels) {
   while (Access(TRC).Next() == Level::Benign) {
     const std::string index = TRC.INDICE.text();
     GLO.INDICE = index;
-    if (VERDTR(index).empty()) continue;
+    const std::string element = VERDTR(index);
+    if (element.empty()) continue;
     for (StructureLevel& level : levels) {
       if (!equalsIgnoringCase(level.word, index)) continue;
-      level.index = index;
       level.perCompany = !DTR.PORCOMPANIA.isBlank();
+      level.index = spellingOfValues(element, index, level.perCompany);
       ShowStructureLevel(level);
     }
   }

@@ -16,7 +16,7 @@ struct StructureLevel {
   const char* button;
   CString<36> description;
 
-  std::string index = {};  // the element as the company spells it; blank while the level is not in use
+  std::string index = {};  // the element as its values spell it; blank while the level is not in use
   bool perCompany = false;
 
   bool isInUse() const { return !index.empty(); }

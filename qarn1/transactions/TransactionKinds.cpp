@@ -45,18 +45,10 @@ std::string_view transactionKindWord() {
 }
 
 void writeKindDefaults() {
-  if (!currentKind()) return;
-  for (Field* field : defaultedFields()) field->clear();
-  fillBlanksWithKindDefaults();
-}
-
-void fillBlanksWithKindDefaults() {
   const Kind* kind = currentKind();
   if (!kind) return;
   const auto fields = defaultedFields();
-  for (std::size_t each = 0; each < kDefaultCount; ++each) {
-    if (fields[each]->isBlank()) *fields[each] = kind->defaults[each];
-  }
+  for (std::size_t each = 0; each < kDefaultCount; ++each) *fields[each] = kind->defaults[each];
 }
 
 }  // namespace qarn1

@@ -9,8 +9,7 @@ namespace qarn1 {
 /// How the lists call the kind.
 std::string_view transactionKindWord();
 
-/// These write the kind's usual priority, nature and flags. A kind that is none of the eight has none.
+/// Writes the kind's usual priority, nature and flags. A kind that is none of the eight has none.
 void writeKindDefaults();
-void fillBlanksWithKindDefaults();
 
 }  // namespace qarn1

@@ -28,11 +28,11 @@ Window Qarn1009(StructureLevels& levels) {
       }),
   };
   return cancelFormWindow("Registro de Rutas de Distribucion por Estructura", fields)
-      .order({"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?Button13",      "?PORE:UBICACION", "?Button7",
-              "?Button4",        "?Button8",     "?PORE:AREA",     "?Button15",       "?PORE:DPTO",
-              "?Button12",       "?PORE:GRUPO",  "?Button21",      "?PORE:SUBGRUPO",  "?Button22",
-              "?PORE:PROYECTO",  "?Button11",    "?PORE:SUCURSAL", "?PORE:SECCION",   "?OK",
-              "?Cancel",         "?Help"});
+      .secures({"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?Button13",      "?PORE:UBICACION", "?Button7",
+                "?Button4",        "?Button8",     "?PORE:AREA",     "?Button15",       "?PORE:DPTO",
+                "?Button12",       "?PORE:GRUPO",  "?Button21",      "?PORE:SUBGRUPO",  "?Button22",
+                "?PORE:PROYECTO",  "?Button11",    "?PORE:SUCURSAL", "?PORE:SECCION",   "?OK",
+                "?Cancel",         "?Help"});
 }
 
 }  // namespace qarn1

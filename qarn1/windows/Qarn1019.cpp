@@ -27,7 +27,7 @@ Window Qarn1019() {
       pane("?SHEET3", "?TAB3", "Transacciones", {browseList("?List:2", types).size(60, 7)}),
   });
   return window("Rutas de Distribucion por Articulo", {pane("?CurrentTab", "?TAB1", "Por Proceso", page), below})
-      .order({"?Browse:1", "?Select:2", "?Close", "?Help", "?Insert", "?Change", "?Delete", "?List"});
+      .secures({"?Browse:1", "?Select:2", "?Close", "?Help", "?Insert", "?Change", "?Delete", "?List"});
 }
 
 }  // namespace qarn1

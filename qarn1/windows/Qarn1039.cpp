@@ -26,8 +26,8 @@ Window Qarn1039(Field& typeWord) {
       sheet("?SHEET2", {tab("?TAB2", "Componentes", lines)}),
   };
   return window("Productos de Costeo", controls)
-      .order({"?BROWSE:1", "?Select:2", "?Insert:3", "?Cambiar", "?Delete:3", "?LIST", "?Insert", "?Change", "?Delete",
-              "?Button10", "?Close", "?Help"});
+      .secures({"?BROWSE:1", "?Select:2", "?Insert:3", "?Cambiar", "?Delete:3", "?LIST", "?Insert", "?Change",
+                "?Delete", "?Button10", "?Close", "?Help"});
 }
 
 }  // namespace qarn1

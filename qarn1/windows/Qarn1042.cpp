@@ -13,7 +13,7 @@ Window Qarn1042() {
           .tip("Para Determinar si el es Articulo ó Subproducto"),  // as it reads
   };
   return cancelFormWindow("Registro de Componentes", fields)
-      .order({"?POCI:ARTICULOP", "?POCI:CANTIDAD", "?POCI:UNIDAD", "?Button4", "?OK", "?Cancel", "?Help"});
+      .secures({"?POCI:ARTICULOP", "?POCI:CANTIDAD", "?POCI:UNIDAD", "?Button4", "?OK", "?Cancel", "?Help"});
 }
 
 }  // namespace qarn1

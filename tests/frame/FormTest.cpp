@@ -66,5 +66,51 @@ TEST_F(Form, AnotherUserWorksWhileAFormIsOpen) {
   EXPECT_THAT(driver.column(kList, 2), ElementsAre("Jarabes", "Tabletas", "Primero", "Segundo"));
 }
 
+/// What every form that primes a new record shows in its check boxes and drop lists, untouched, and what it then saves.
+TEST_F(Form, ANewRecordSavesWhatItsBoxesAndListsShow) {
+  struct Case {
+    const char* form;
+    std::vector<std::pair<const char*, const char*>> typed;
+    Texts controls;
+    Texts shown;  // a check box as "1" ticked or "0", a drop list as its text
+    const char* query;
+    Texts stored;
+  };
+  const std::vector<Case> cases = {
+      {"FrmART",
+       {{"?ART:ARTICULO", "N"}},
+       {"?ART:TPMAQ", "?ART:IND_REFEREN", "?ART:INDLOTE", "?ART:TIPO", "?ART:TIPO_CTL", "?ART:CLA_ABC"},
+       {"0", "0", "0", "Unico", "Minimo", "A"},
+       "SELECT TPMAQ, IND_REFEREN, INDLOTE, TIPO, TIPO_CTL, CLA_ABC FROM ART WHERE ARTICULO = 'N'",
+       {"0", "0", "0", "U", "M", "A"}},
+      {"FrmARTFLA",
+       {{"?ART:ARTICULO", "F"}},
+       {"?ART:TPMAQ", "?ART:INDLOTE", "?ART:TIPO_CTL"},
+       {"0", "0", "Minimo"},
+       "SELECT TPMAQ, INDLOTE, TIPO_CTL FROM ART WHERE ARTICULO = 'F'",
+       {"0", "0", "M"}},
+      {"FrmVSS",
+       {},
+       {"?VSS:INDSOPORTE", "?VSS:INDMSJMIN", "?VSS:INDSLCBODEGA", "?VSS:INDENTREGABDG"},
+       {"0", "0", "0", "0"},
+       "SELECT INDSOPORTE, INDMSJMIN, INDSLCBODEGA, INDENTREGABDG FROM VSS",
+       {"0", "0", "0", "0"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.form);
+    driver.open(each.form, Request::Insert);
+    for (const auto& [name, text] : each.typed) driver.type(name, text);
+    Texts shown;
+    for (const std::string& name : each.controls) {
+      const ShownControl control = driver.control(name);
+      shown.push_back(control.kind == ControlKind::Check ? (control.checked ? "1" : "0") : control.text);
+    }
+    EXPECT_EQ(shown, each.shown);
+    driver.press("?OK");
+    ASSERT_EQ(driver.response(), Response::Completed) << driver.message();
+    EXPECT_EQ(query(each.query), TextRows{each.stored});
+  }
+}
+
 }  // namespace
 }  // namespace qarn1

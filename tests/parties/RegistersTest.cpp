@@ -39,6 +39,8 @@ TEST_F(PartyRegisters, ATextLongerThanItsEntrySurvivesASaveThatDidNotEditIt) {
 }
 
 TEST_F(PartyRegisters, CreditLimitsBelongToTheClientInTheBuffer) {
+  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (7, 'C7', 'Siete', 'Cliente'), "
+      "(8, 'C8', 'Ocho', 'Cliente')");
   sql("INSERT INTO PCU (IDTERCERO, CUPO, MONTO, ACUM_UTIL) VALUES ('C7', 1, 5000, 1200), ('C8', 5, 9, 0)");
   driver.open("BrwPCU");
   EXPECT_EQ(driver.text("?PRO:RAZONSOCIAL"), "Siete");
@@ -50,6 +52,24 @@ TEST_F(PartyRegisters, CreditLimitsBelongToTheClientInTheBuffer) {
   EXPECT_THAT(driver.column(kList, 1), ElementsAre("1"));
   EXPECT_THAT(queryColumn("SELECT CUPO FROM PCU WHERE IDTERCERO = 'C8' ORDER BY CUPO"), ElementsAre("2", "5"));
   EXPECT_EQ(driver.get("PRO:IDTERCERO"), "C7");
+}
+
+TEST_F(PartyRegisters, ACreditLimitMovesOnlyToAClient) {
+  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (7, 'C7', 'Siete', 'Cliente'), "
+      "(8, 'C8', 'Ocho', 'Cliente'), (9, 'P9', 'Nueve', 'Proveedor')");
+  sql("INSERT INTO PCU (IDTERCERO, CUPO, MONTO, ACUM_UTIL) VALUES ('C7', 1, 5000, 1200)");
+  driver.open("BrwPCU").press("?Change:3").type("?PCU:IDTERCERO", "NOEXISTE");
+  EXPECT_EQ(driver.top(), "Qarn1:SlcPROcatg");
+  EXPECT_THAT(driver.column(kList, 1), testing::UnorderedElementsAre("C7", "C8"));
+  EXPECT_EQ(driver.press("?Close").focus(), "?PCU:IDTERCERO");
+  EXPECT_EQ(driver.text("?PRO:RAZONSOCIAL"), "") << "not the name of the client before";
+  EXPECT_EQ(driver.press("?OK").top(), "Qarn1:SlcPROcatg");
+  driver.press("?Close");
+
+  EXPECT_EQ(driver.type("?PCU:IDTERCERO", "C8").text("?PRO:RAZONSOCIAL"), "Ocho");
+  driver.press("?OK");
+  EXPECT_EQ(driver.text("?PRO:RAZONSOCIAL"), "Siete") << "the list stays on its own client";
+  EXPECT_THAT(query("SELECT IDTERCERO, CUPO, ACUM_UTIL FROM PCU"), ElementsAre(Texts{"C8", "1", "1200"}));
 }
 
 TEST_F(PartyRegisters, ANewBranchIsLinkedToTheEmployerInTheBuffer) {

@@ -68,6 +68,28 @@ TEST_F(SupplyGroups, NoSupplierIsShownUnderAnothersName) {
   EXPECT_EQ(driver.type(kCode, "X").press("?Close").text(kName), "");
   EXPECT_EQ(driver.type(kCode, "P1").text(kName), "Altamar");
   EXPECT_EQ(driver.type(kCode, "").text(kName), "");
+
+  driver.press("?Cancel").press("?Change:3");
+  EXPECT_EQ(driver.type(kCode, "X").press("?Close").text(kName), "") << "not the name of the code before";
+  EXPECT_EQ(driver.focus(), kCode);
+}
+
+TEST_F(SupplyGroups, AGroupCodeMustBeAGroupOfTheWarehouse) {
+  driver.open("BrwGSA").press("?Button7").press("?Insert:3").type("?GSAP:IDTERCERO", "P1");
+  driver.type("?GSAP:UPG", "ZZ");
+  EXPECT_EQ(driver.top(), "Qarn1:BrwGSA");
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("AC", "EM"));
+  EXPECT_EQ(driver.press("?Close").focus(), "?GSAP:UPG");
+  EXPECT_EQ(driver.press("?OK").top(), "Qarn1:BrwGSA") << "Aceptar looks the code up again";
+  driver.press("?Close").press("?Cancel");
+  EXPECT_THAT(query("SELECT UPG FROM GSAP WHERE IDTERCERO = 'P1'"), ElementsAre(Texts{"EM"}));
+
+  driver.press("?Insert:3").type("?GSAP:IDTERCERO", "P2").type("?GSAP:UPG", "EM");
+  EXPECT_EQ(driver.text("?GSA:DESCRIPCION"), "Envases");
+  driver.press("?OK");
+  EXPECT_EQ(driver.text("?GSA:DESCRIPCION"), "Activos") << "the list stays on its own group";
+  EXPECT_THAT(queryColumn("SELECT UPG FROM GSAP WHERE IDTERCERO = 'P2' AND BODEGA = '01' ORDER BY UPG"),
+              ElementsAre("AC", "EM"));
 }
 
 TEST_F(SupplyGroups, ASupplierWithoutAGroupIsNotSaved) {

@@ -62,6 +62,20 @@ TEST_P(RoutesTest, TheNextPriorityFollowsTheLastInTextOrder) {
   }
 }
 
+TEST_P(RoutesTest, ALineWithoutPriorityIsRefused) {
+  sql("INSERT INTO PORE (COMPANIA, BODEGA, PROCESO, PRIORIDAD) VALUES ('01', '01', 'A', '9995')");
+  driver.open("BrwPORC").press("?Insert").press("?OK");
+  EXPECT_EQ(driver.message(), "Escriba la prioridad de la línea");
+  EXPECT_EQ(driver.messageBox()->caption, "Revise");
+  EXPECT_EQ(driver.answer().focus(), "?PORE:PRIORIDAD");
+  driver.type("?PORE:PRIORIDAD", "  ").press("?OK");
+  EXPECT_EQ(driver.message(), "Escriba la prioridad de la línea");
+  driver.answer().type("?PORE:PRIORIDAD", "9997").press("?OK");
+  EXPECT_THAT(
+      queryColumn("SELECT PRIORIDAD FROM PORE WHERE COMPANIA = '01' AND BODEGA = '01' AND PROCESO = 'A' ORDER BY 1"),
+      ElementsAre("0001", "0006", "9995", "9997"));
+}
+
 TEST_P(RoutesTest, ALineOffersOnlyTheLevelsInUse) {
   addStructure();
   sql("UPDATE PORE SET AREA = 'LOG', CCOSTO = '10', DPTO = 'VIEJO'");
@@ -93,6 +107,22 @@ TEST_P(RoutesTest, AnUnknownLevelCodeOpensThePickerAndCanStillBeSaved) {
   EXPECT_EQ(driver.press("?Close").focus(), "?PORE:CCOSTO");
   driver.press("?OK");
   EXPECT_EQ(query("SELECT AREA, CCOSTO FROM PORE WHERE PRIORIDAD = '0001'"), (TextRows{{"LOG", "20"}}));
+}
+
+TEST_P(RoutesTest, ALevelFindsItsValuesUnderEitherSpellingOfItsElement) {
+  // The company spells both elements in capitals; the locations' values are kept as the element spells itself, the
+  // areas' as the company does.
+  sql("INSERT INTO DTR (INDICE, PORCOMPANIA) VALUES ('Ubicacion', 0), ('Area', 0)");
+  sql("INSERT INTO TRC VALUES ('01', 'UBICACION'), ('01', 'AREA')");
+  sql("INSERT INTO DTS VALUES ('Ubicacion', 'B1', 'Bogotá'), ('AREA', 'LOG', 'Logística')");
+  sql("UPDATE PORE SET UBICACION = 'B1', AREA = 'LOG'");
+  driver.open("BrwPORC").press("?Change");
+  EXPECT_EQ(driver.text("?LOC:DSCUBICACION"), "Bogotá");
+  EXPECT_EQ(driver.text("?LOC:DSCAREA"), "Logística");
+  EXPECT_EQ(driver.press("?Button4").rows("?Browse:1"), (TextRows{{"B1", "Bogotá"}}));
+  driver.press("?Close").type("?PORE:UBICACION", "B1").press("?OK");
+  EXPECT_EQ(driver.top(), "Qarn1:BrwPORC") << "a valid code is found without its look-up";
+  EXPECT_EQ(driver.press("?Change:2").text("?LOC:DSCUBICACION"), "Bogotá");
 }
 
 TEST_P(RoutesTest, AFailedStructureQueryIsToldAndLeftOnTheClipboard) {

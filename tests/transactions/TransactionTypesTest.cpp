@@ -28,23 +28,35 @@ class TransactionTypesTest : public WindowTest {
   void startInsert(std::string_view code) { driver.open("BrwTRA").press("?Insert:3").type("?TRA:TRANS", code); }
 };
 
-TEST_F(TransactionTypesTest, AnUntouchedKindFillsOnlyTheBlankFieldsWhenSaved) {
+TEST_F(TransactionTypesTest, ANewTypeShowsItsKindsDefaultsAndSavesWhatItShows) {
   startInsert("EN");
-  EXPECT_EQ(driver.text("?TRA:PRIORIDAD"), "");
-  driver.type("?TRA:PRIORIDAD", "07").choose("?TRA:TP_COSTO", 2).press("?TRA:IND_PRV").press("?TRA:IND_PRV");
+  EXPECT_EQ(driver.text("?TRA:PRIORIDAD"), "01");
+  EXPECT_EQ(driver.text("?TRA:AFEC_COSTO"), "Ambos");
+  EXPECT_EQ(driver.text("?TRA:DB_CR"), "DB");
+  EXPECT_EQ(driver.text("?TRA:TP_COSTO"), "Unitario");
+  EXPECT_TRUE(driver.isChecked("?TRA:SOL_CANTIDAD"));
+  EXPECT_TRUE(driver.isChecked("?TRA:IND_PRV"));
+  EXPECT_FALSE(driver.isChecked("?TRA:IND_REF"));
+  driver.type("?TRA:PRIORIDAD", "07").choose("?TRA:TP_COSTO", 2).press("?TRA:IND_PRV");
   driver.press("?OK");
   EXPECT_EQ(settingsOf("EN"), "01,07,Am,DB,0,0,1,1,0,T,0,0");
+
+  // Another kind shows its own at once.
+  driver.press("?Insert:3").type("?TRA:TRANS", "SA").choose("?TRA:TIPO", 2);
+  EXPECT_EQ(driver.text("?TRA:PRIORIDAD"), "02");
+  EXPECT_FALSE(driver.isChecked("?TRA:IND_PRV"));
+  driver.press("?OK");
+  EXPECT_EQ(settingsOf("SA"), "02,02,Am,CR,0,0,1,0,1,A,0,1");
 }
 
 TEST_F(TransactionTypesTest, AnotherKindOverwritesEditsAndTheSameKindKeepsThem) {
   startInsert("SA");
-  driver.type("?TRA:PRIORIDAD", "07").press("?TRA:INDCNS").choose("?TRA:TIPO", 1);
-  EXPECT_EQ(driver.text("?TRA:PRIORIDAD"), "01");
-
-  driver.press("?TRA:IND_REF").choose("?TRA:TIPO", 2);
+  driver.type("?TRA:PRIORIDAD", "07").press("?TRA:INDCNS").choose("?TRA:TIPO", 2);
+  EXPECT_EQ(driver.text("?TRA:PRIORIDAD"), "02");
   EXPECT_EQ(driver.text("?TRA:TP_COSTO"), "Articulo");
-  driver.choose("?TRA:AFEC_COSTO", 1).choose("?TRA:TIPO", 2).press("?OK");
-  EXPECT_EQ(settingsOf("SA"), "02,02,Ca,CR,0,0,1,0,1,A,0,1");
+
+  driver.press("?TRA:IND_REF").choose("?TRA:AFEC_COSTO", 1).choose("?TRA:TIPO", 2).press("?OK");
+  EXPECT_EQ(settingsOf("SA"), "02,02,Ca,CR,1,0,1,0,1,A,0,1");
   EXPECT_EQ(queryValue("SELECT INDCNS FROM TRA"), "1");
 }
 

@@ -34,7 +34,7 @@ TEST_F(ExitRequests, ATransactionThatIsNoExitIsWarnedOfAndSaved) {
   EXPECT_EQ(driver.answer().type("?VSS:TRANS", "EN").message(), kWarning);
   driver.answer().press("?CallLookup:3").press("?Select:2").press("?VSS:INDMSJMIN").press("?OK");
   EXPECT_THAT(query("SELECT BODEGA, TRANS, TRANSDEV, COMPROBANTE, INDSOPORTE, INDMSJMIN FROM VSS"),
-              ElementsAre(Texts{"01", "EN", "EN", "SAL", "", "1"}));
+              ElementsAre(Texts{"01", "EN", "EN", "SAL", "0", "1"}));
 }
 
 TEST_F(ExitRequests, TheWarningJudgesTheRowThatTheBufferWasLeftWith) {

@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <tuple>
 
@@ -22,9 +21,9 @@ struct Group {
   Rights rights;
 };
 
-// Those that the database starts with, and one that may do all but delete, as an administrator would add it.
 void PrintTo(const Group& group, std::ostream* stream) { *stream << group.name; }
 
+// Those that the database starts with, and one that may do all but delete, as an administrator would add it.
 constexpr Rights kAll{.add = true, .change = true, .remove = true};
 constexpr Group kGroups[] = {
     {"CONS", {.viewOnly = true}}, {"BOD", {.add = true, .change = true}}, {"OPER", kAll}, {"ADM", kAll}};
@@ -267,17 +266,22 @@ TEST_P(EveryDoor, NoBulkWindowWritesFromAWindowOpenedToLookOrWithoutItsRight) {
     if (stop.isForm()) continue;
     for (const Request request : {stop.usualRequest(), Request::View}) explore(stop, request, {});
   }
+  // Each way in was tried from a window that writes and from one that only looks.
   std::set<std::string> openers;
   for (const std::string& way : reached) {
-    if (way.ends_with("Qarn1:WinDupaBDG") || way.ends_with("Qarn1:WinChgRLP")) {
-      openers.insert(way.substr(0, way.find(' ')) + " " + way.substr(way.rfind(' ') + 1));
+    const std::size_t afterRequest = way.find(' ', way.find(' ') + 1);
+    openers.insert(way.substr(0, afterRequest) + way.substr(way.rfind(' ')));
+  }
+  const std::pair<const char*, const char*> waysIn[] = {
+      {"BrwCAI", "WinDupaBDG"},   {"BrwVSS", "WinDupaBDG"},    {"BrwGSI", "WinDupaBDG"},   {"BrwUEP", "WinDupaBDG"},
+      {"BrwDES", "WinDupaBDG"},   {"BrwLIP", "WinDupaBDG"},    {"BrwGSA", "WinDupaBDG"},   {"BrwART", "WinDupaBDG"},
+      {"BrwART", "WinChgRLP"},    {"BrwARTFLA", "WinDupaBDG"}, {"BrwARTFLA", "WinChgRLP"}, {"WinDatART", "WinDupaBDG"},
+      {"WinDatART", "WinChgRLP"}, {"WinRegCOI", "WinRegCOI"}};
+  for (const auto& [opener, window] : waysIn) {
+    for (const int request : {0, 6}) {
+      EXPECT_TRUE(openers.contains(fmt::format("{} {} Qarn1:{}", opener, request, window))) << opener << " " << window;
     }
   }
-  EXPECT_THAT(openers, testing::IsSupersetOf(
-                           {"BrwCAI Qarn1:WinDupaBDG", "BrwVSS Qarn1:WinDupaBDG", "BrwGSI Qarn1:WinDupaBDG",
-                            "BrwUEP Qarn1:WinDupaBDG", "BrwDES Qarn1:WinDupaBDG", "BrwLIP Qarn1:WinDupaBDG",
-                            "BrwGSA Qarn1:WinDupaBDG", "BrwART Qarn1:WinDupaBDG", "BrwARTFLA Qarn1:WinDupaBDG",
-                            "WinDatART Qarn1:WinDupaBDG", "BrwART Qarn1:WinChgRLP", "WinDatART Qarn1:WinChgRLP"}));
   if (group().rights.add) EXPECT_TRUE(wrote.contains("Qarn1:WinDupaBDG"));
   if (group().rights.change) EXPECT_TRUE(wrote.contains("Qarn1:WinChgRLP"));
 }

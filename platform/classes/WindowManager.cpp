@@ -71,7 +71,7 @@ void WindowManager::onAccepted(std::string_view name, Action action) {
 
 void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure) {
   onAccepted(buttonName, [this, procedure] {
-    call(procedure);
+    call(procedure, opensToLook() ? Request::View : Request::None);
     Reset();
   });
 }

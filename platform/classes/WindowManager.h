@@ -60,7 +60,8 @@ class WindowManager {
   void onAccepted(std::string_view name, Action action);
   /// A key in portable spelling ("Alt+F11"), wherever the focus is.
   void onKey(std::string key, Action action) { keyActions_[std::move(key)] = std::move(action); }
-  /// A button that calls a procedure, with no request, and then refreshes the window.
+  /// A button that calls a procedure, and then refreshes the window. A window in view mode opens it in view mode too;
+  /// any other, with no request.
   void opens(std::string_view buttonName, WindowProcedure procedure);
 
   /// Puts the cursor on a control.
@@ -88,6 +89,10 @@ class WindowManager {
  protected:
   /// Anything but benign means that the window never runs.
   virtual Level Init() { return Level::Benign; }
+  /// The window shows, and writes nothing, whatever it was asked to do. For `Init`.
+  void runAsView() { request_ = Request::View; }
+  /// Whether what the window opens runs in view mode: it does when the window itself runs so.
+  virtual bool opensToLook() const { return request_ == Request::View; }
   virtual void Ask();
   virtual void Kill();
   virtual void TakeAccepted(LiveControl& control);

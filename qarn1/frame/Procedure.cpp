@@ -63,12 +63,20 @@ Level Procedure::Init() {
   if (!mayRun(label())) return Level::Fatal;
   // The globals will hold the rights of whatever this window opens.
   rights_ = {!KPW.A_ADI.isBlank(), !KPW.A_MOD.isBlank(), !KPW.A_BOR.isBlank(), !KPW.A_VERONLY.isBlank()};
+  // Whoever calls it, a window inserts, changes or deletes only with that right; otherwise it only shows.
+  for (const auto& [update, right] : kUpdates) {
+    if (request() == update && !(rights_.*right)) runAsView();
+  }
 
   if (const Level prepared = prepare(); prepared != Level::Benign) return prepared;
   hideButtonsWithoutRight();
   applyControlSecurity();
   withdrawUpdates();
   return Level::Benign;
+}
+
+bool Procedure::opensToLook() const {
+  return WindowManager::opensToLook() || !(rights_.add || rights_.change || rights_.remove);
 }
 
 void Procedure::bar(LiveControl& control, bool hide) {
@@ -121,13 +129,17 @@ void Procedure::showHelp() {
 }
 
 void Procedure::defineSecurity() {
-  const std::string question = "Define Seguridad en Qarn1\n para el Procedimiento :\n ? " + label();
   const std::string caption = upper(kLibrary) + " VERSION " + KPW.CNFOPCION.text();
+  KPW.PROCESO = label();
+  if (!mayRun(kSecurityDefinition)) {
+    message("Solo un administrador puede definir la seguridad.", caption, MessageIcon::Information);
+    return;
+  }
+  const std::string question = "Define Seguridad en Qarn1\n para el Procedimiento :\n ? " + label();
   if (ask(question, caption, {Answer::Yes, Answer::Cancel}, Answer::Cancel, MessageIcon::Information) != Answer::Yes) {
     return;
   }
-  KPW.PROCESO = label();
-  if (mayRun("KPW045")) KPW045(window().securedNames(), securedFields_);
+  KPW045(window().securedNames(), securedFields_);
 }
 
 }  // namespace qarn1

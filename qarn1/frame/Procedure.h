@@ -42,6 +42,8 @@ class Procedure : public WindowManager {
 
  protected:
   Level Init() override;
+  /// A window that may not write opens its other windows to look, and so does one in view mode.
+  bool opensToLook() const override;
   /// What a form does between the rights check and control security.
   virtual Level prepare() { return Level::Benign; }
   /// Security takes an entry away together with the button that would fill it.

@@ -76,6 +76,53 @@ TEST_F(Security, AViewChangesNothing) {
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
 }
 
+TEST_F(Security, AFormCalledToWriteWithoutThatRightOnlyShowsTheRecord) {
+  struct Case {
+    Rights rights;
+    Request request;
+    std::string mode;  // "delete" when it asks to delete
+  };
+  const std::string viewing = "View Record";
+  const Rights all{true, true, true, false};
+  const Case cases[] = {
+      {all, Request::Insert, "Registrando Estante"},
+      {all, Request::Change, "Cambiando Estante"},
+      {all, Request::Delete, "delete"},
+      {{.add = true, .change = true}, Request::Delete, viewing},
+      {{.change = true, .remove = true}, Request::Insert, viewing},
+      {{.add = true, .remove = true}, Request::Change, viewing},
+      {{.viewOnly = true}, Request::Insert, viewing},
+      {{.viewOnly = true}, Request::Change, viewing},
+      {{.viewOnly = true}, Request::Delete, viewing},
+      {{}, Request::Delete, viewing},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(&each - cases);
+    setRights(each.rights);
+    driver.set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "A1").set("ETN:DESCRIPCION", "Jarabes");
+    EXPECT_EQ(opened([&] { driver.open("FrmETN", each.request); }), each.mode);
+    if (each.mode != viewing) continue;
+    // Nor does "Aceptar" write what was typed.
+    driver.open("FrmETN", each.request);
+    EXPECT_TRUE(driver.isReadOnly("?ETN:DESCRIPCION"));
+    driver.press("?OK");
+    EXPECT_EQ(driver.response(), Response::Cancelled);
+    EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+  }
+}
+
+TEST_F(Security, AWindowOpenedToLookOpensWhatItOpensToLook) {
+  for (const Request request : {Request::None, Request::Select, Request::View}) {
+    SCOPED_TRACE(static_cast<int>(request));
+    driver.open("BrwGSI", request).press("?Button7");
+    ASSERT_EQ(driver.top(), "Qarn1:WinDupaBDG");
+    EXPECT_EQ(driver.isEnabled("?Button1"), request != Request::View);
+    driver.press("?Close").press("?Close");
+  }
+  setRights(Rights{.viewOnly = true});
+  EXPECT_FALSE(driver.open("BrwGSI").press("?Button7").isEnabled("?Button1"));
+}
+
 TEST_F(Security, ControlSettingsTakeAwayTheKeysToo) {
   setControlSetting(kAdministrators, "Qarn1:BrwETN", "?Delete:3", ControlSetting::Hidden);
   setControlSetting(kAdministrators, "Qarn1:BrwETN", "?Insert:3", ControlSetting::Disabled);
@@ -109,6 +156,13 @@ TEST_F(Security, ABarredLocationStaysBarredWhereTheStructureDefinesIt) {
   driver.open("FrmBDG", Request::Insert);
   EXPECT_FALSE(driver.isEnabled("?BDG:UBICACION") || driver.isEnabled("?Button6"));
   EXPECT_EQ(driver.keys("07\n").response(), Response::Completed);
+}
+
+TEST_F(Security, TheSecurityKeyTellsWhoMayNotDefineSecurity) {
+  sql("UPDATE KPWUSR SET GRUPO = 'OPER'");
+  driver.open("BrwETN").key("Alt+F12");
+  EXPECT_EQ(driver.message(), "Solo un administrador puede definir la seguridad.");
+  EXPECT_THAT(driver.answer().windows(), ElementsAre("Qarn1:BrwETN"));
 }
 
 TEST_F(Security, TheSecurityKeyAsksFirstAndTheHelpKeyShowsHelp) {

@@ -92,6 +92,30 @@ TEST_P(Prices, NoPriceChangesIfOneWouldFallBelowZero) {
   EXPECT_THAT(stored(), ElementsAre(0, 0, 0));
 }
 
+TEST_P(Prices, ADecreaseLowersAPriceAlreadyBelowZeroAndRefusesOnlyOneThatWouldCrossZero) {
+  addPrice("A", "-2");
+  addPrice("B", "3");
+  addPrice("C", "1");
+  EXPECT_EQ(change(false, false, "1").press("?Button3").message(), "");
+  EXPECT_THAT(stored(), ElementsAre(-3, 2, 0));
+  EXPECT_THAT(driver.press("?Button3").message(), HasSubstr("artículo C "));
+  EXPECT_THAT(stored(), ElementsAre(-3, 2, 0));
+}
+
+TEST_P(Prices, TheChangeLeavesItsCallerOnItsOwnItem) {
+  addPrice("A", "1");
+  addPrice("B", "2");
+  driver.set("ART:COMPANIA", "01").set("ART:BODEGA", "01").set("ART:ARTICULO", "A").open("WinDatART");
+  driver.press("?Button5").type("?LOC:DESDE", "B").press("?Button5");
+  ASSERT_EQ(driver.top(), "Qarn1:SlcART");
+  driver.choose("?BROWSE:1", 3).key("Enter");
+  EXPECT_EQ(driver.text("?LOC:HASTA"), "C");
+  driver.key("Esc");
+  ASSERT_EQ(driver.top(), "Qarn1:WinDatART");
+  EXPECT_EQ(driver.text("?ART:ARTICULO"), "A");
+  EXPECT_THAT(driver.press("?Button4").column(kList, 7), ElementsAre("A"));
+}
+
 TEST_P(Prices, AWriteThatFailsHalfWayChangesNoPrice) {
   addPrice("A", "1");
   addPrice("B", "2");

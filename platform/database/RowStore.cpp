@@ -63,9 +63,38 @@ bool RowStore::fetch(const Key& key, Lock lock) {
   for (const Field* field : key.fields()) cells_.push_back(Cell::of(wanted[cells_.size()], field->type()));
 
   std::vector<Row> rows = readRows(fields_, [&](RowSink* sink) { connection().run(statement, cells_, sink); });
+  if (rows.empty()) rows = fetchPadded(key, wanted, lock);
   if (rows.empty()) return false;
   table_.load(std::move(rows.front()));
   return true;
+}
+
+/// Other programs leave codes padded with blanks, which a field never holds, so a key that is not found as it stands
+/// is sought again without them. The ranges keep the database on the key's index.
+std::vector<Row> RowStore::fetchPadded(const Key& key, const Row& wanted, Lock lock) const {
+  std::vector<Sql> conditions;
+  bool hasText = false;
+  for (std::size_t index = 0; index < key.fields().size(); ++index) {
+    const Field& field = *key.fields()[index];
+    const Value& value = wanted[index];
+    if (!field.isText()) {
+      conditions.push_back(Sql(field.label()) + " IS NOT DISTINCT FROM " + Sql::parameter(field, value));
+      continue;
+    }
+    hasText = true;
+    const std::string text = clip(value.text());
+    // Whatever starts with the text and goes on with blanks sorts below the text followed by "!".
+    conditions.push_back(Sql(field.label()) + " >= " + Sql::parameter(text) + " AND " + field.label() + " < " +
+                         Sql::parameter(text + "!") + " AND RTRIM(" + field.label() + ") = " + Sql::parameter(text));
+  }
+  if (!hasText) return {};
+  std::vector<std::string> order;
+  for (const Field* field : extended(fieldsOf(key.fields()), fieldsOf(table_.identity().fields()))) {
+    order.push_back(orderTerm(field->label(), *field));
+  }
+  const Sql select = fmt::format("SELECT {} FROM {} WHERE ", columnList(fields_), table_.sqlName()) +
+                     Sql::joined(conditions, " AND ") + fmt::format(" ORDER BY {} LIMIT 1", fmt::join(order, ", "));
+  return select.read(fields_, lock);
 }
 
 bool RowStore::insert() {

@@ -28,6 +28,7 @@ class RowStore {
   void remove();
 
  private:
+  std::vector<Row> fetchPadded(const Key& key, const Row& wanted, Lock lock) const;
   bool needsNumber() const;
   PreparedSql insertStatement(std::size_t rows) const;
   bool insertNumbered();

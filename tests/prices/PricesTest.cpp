@@ -151,6 +151,20 @@ TEST_P(Prices, TheListNumberFollowsTheListCode) {
   EXPECT_EQ(queryValue("SELECT CNSLIP FROM RLP"), "0");
 }
 
+TEST_P(Prices, ListsAndWarehousesThatOtherProgramsPaddedWithBlanksAreFound) {
+  sql("INSERT INTO LIP (CNSLIP, LISTA_PRECIOS, USO) VALUES (1, '01', 'A '), (2, '02', 'Pos')");
+  EXPECT_THAT(driver.open("BrwLIP").column(kList, 1), ElementsAre("1"));
+  driver.key("Esc");
+
+  sql("INSERT INTO BDG (COMPANIA, BODEGA, DESCRIPCION) VALUES ('01', '05 ', 'Sur  ')");
+  driver.open("SlcBDG").key("Ctrl+Tab").type("?LOC:DESCRIPCION", "Sur").press("?Button4");
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("05"));
+  driver.key("Esc");
+  driver.open("WinSlcBDG").type("?GLO:BODEGA_C", "05").press("?Button1");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.get("GLO:BODEGA"), "05");
+}
+
 TEST_P(Prices, ANumberThatDoesNotFitItsPictureIsRefusedInPlace) {
   driver.open("BrwDSC").key("Ins");
   for (const char* wrong : {"-1", "100", "x"}) {

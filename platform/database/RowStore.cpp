@@ -248,7 +248,22 @@ void RowStore::requireUnchanged() const {
     const Field& field = *fields_[column];
     return field.converted(rows[0][column]) == field.converted(table_.lastRead()[column]);
   });
+  if (rows.empty() && hasReplacedBytes()) {
+    throw DatabaseError(Failure::Changed,
+                        "El código del registro tiene caracteres que no son texto, escritos por otro programa, y el "
+                        "registro no se puede encontrar por él. Ábralo desde su lista, o corrija el código en ese "
+                        "programa.",
+                        "");
+  }
   if (!unchanged) throw DatabaseError(Failure::Changed);
+}
+
+/// Whether a text of the identity, as last read, had bytes that were no text: a field holds each as U+FFFD.
+bool RowStore::hasReplacedBytes() const {
+  return std::ranges::any_of(table_.identity().fields(), [this](const Field* field) {
+    const Value& value = table_.lastRead()[table_.indexOf(*field)];
+    return value.isText() && value.textView().find("\uFFFD") != std::string_view::npos;
+  });
 }
 
 Sql RowStore::whereIdentity() const {

@@ -39,6 +39,7 @@ class RowStore {
   void runIfUnchanged(const Sql& statement);
   void requireLastRead() const;
   void requireUnchanged() const;
+  bool hasReplacedBytes() const;
   Sql whereIdentity() const;
   void refreshGenerated();
 

@@ -41,10 +41,13 @@ void readCutCells(const RowsView& list, ShownControl& shown) {
     if (header.fontMetrics().horizontalAdvance(heading) + headingMargin > width)
       shown.cut.push_back(shown.headings[column]);
     for (const QModelIndex& row : unfoldedRows(list)) {
-      const QString text = row.siblingAtColumn(column).data().toString();
-      const int cellWidth = std::min(list.visualRect(row.siblingAtColumn(column)).width(), room - start);
-      if (!text.isEmpty() && list.fontMetrics().horizontalAdvance(text) + cellMargin > cellWidth) {
-        shown.cut.push_back(text.toStdString());
+      const QModelIndex cell = row.siblingAtColumn(column);
+      // As the list draws it: a number keeps two blanks from the next column.
+      const bool isNumber = (cell.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0;
+      const QString text = cell.data().toString() + (isNumber ? "  " : "");
+      const int cellWidth = std::min(list.visualRect(cell).width(), room - start);
+      if (!text.trimmed().isEmpty() && list.fontMetrics().horizontalAdvance(text) + cellMargin > cellWidth) {
+        shown.cut.push_back(text.trimmed().toStdString());
       }
     }
   }

@@ -69,8 +69,9 @@ bool RowStore::fetch(const Key& key, Lock lock) {
   return true;
 }
 
-/// Other programs leave codes padded with blanks, which a field never holds, so a key that is not found as it stands
-/// is sought again without them. The ranges keep the database on the key's index.
+/// Other programs leave codes padded with blanks to the size of their own column, which a field never holds. A key that
+/// is not found as it stands is sought again with each padding of its texts, up to one character past the field's
+/// width: each is a seek on the key's index, so that a code that no row has costs little more than one that a row has.
 std::vector<Row> RowStore::fetchPadded(const Key& key, const Row& wanted, Lock lock) const {
   std::vector<Sql> conditions;
   bool hasText = false;
@@ -81,11 +82,13 @@ std::vector<Row> RowStore::fetchPadded(const Key& key, const Row& wanted, Lock l
       conditions.push_back(Sql(field.label()) + " IS NOT DISTINCT FROM " + Sql::parameter(field, value));
       continue;
     }
-    hasText = true;
     const std::string text = clip(value.text());
-    // Whatever starts with the text and goes on with blanks sorts below the text followed by "!".
-    conditions.push_back(Sql(field.label()) + " >= " + Sql::parameter(text) + " AND " + field.label() + " < " +
-                         Sql::parameter(text + "!") + " AND RTRIM(" + field.label() + ") = " + Sql::parameter(text));
+    const int shortest = characterCount(text);
+    const int longest = std::max(field.width() + 1, shortest);
+    std::vector<Sql> paddings;
+    for (int length = shortest; length <= longest; ++length) paddings.push_back(Sql::parameter(padded(text, length)));
+    hasText = hasText || longest > shortest;
+    conditions.push_back(Sql(field.label()) + " IN (" + Sql::joined(paddings, ", ") + ")");
   }
   if (!hasText) return {};
   std::vector<std::string> order;

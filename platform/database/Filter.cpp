@@ -140,7 +140,8 @@ class Parser {
     if (term.type->isText() != type.isText() || (term.type->type() == FieldType::Date) != isDate) {
       fail("Se comparan campos de distinto tipo");
     }
-    return term.sql;
+    // Other programs leave texts padded with blanks, which a field never holds: texts compare without them.
+    return type.isText() ? "RTRIM(" + term.sql + ")" : term.sql;
   }
 
   Sql text(const Term& term) const {

@@ -63,9 +63,41 @@ bool RowStore::fetch(const Key& key, Lock lock) {
   for (const Field* field : key.fields()) cells_.push_back(Cell::of(wanted[cells_.size()], field->type()));
 
   std::vector<Row> rows = readRows(fields_, [&](RowSink* sink) { connection().run(statement, cells_, sink); });
+  if (rows.empty()) rows = fetchPadded(key, wanted, lock);
   if (rows.empty()) return false;
   table_.load(std::move(rows.front()));
   return true;
+}
+
+/// Other programs leave codes padded with blanks to the size of their own column, which a field never holds. A key that
+/// is not found as it stands is sought again with each padding of its texts, up to one character past the field's
+/// width: each is a seek on the key's index, so that a code that no row has costs little more than one that a row has.
+std::vector<Row> RowStore::fetchPadded(const Key& key, const Row& wanted, Lock lock) const {
+  std::vector<Sql> conditions;
+  bool hasText = false;
+  for (std::size_t index = 0; index < key.fields().size(); ++index) {
+    const Field& field = *key.fields()[index];
+    const Value& value = wanted[index];
+    if (!field.isText()) {
+      conditions.push_back(Sql(field.label()) + " IS NOT DISTINCT FROM " + Sql::parameter(field, value));
+      continue;
+    }
+    const std::string text = clip(value.text());
+    const int shortest = characterCount(text);
+    const int longest = std::max(field.width() + 1, shortest);
+    std::vector<Sql> paddings;
+    for (int length = shortest; length <= longest; ++length) paddings.push_back(Sql::parameter(padded(text, length)));
+    hasText = hasText || longest > shortest;
+    conditions.push_back(Sql(field.label()) + " IN (" + Sql::joined(paddings, ", ") + ")");
+  }
+  if (!hasText) return {};
+  std::vector<std::string> order;
+  for (const Field* field : extended(fieldsOf(key.fields()), fieldsOf(table_.identity().fields()))) {
+    order.push_back(orderTerm(field->label(), *field));
+  }
+  const Sql select = fmt::format("SELECT {} FROM {} WHERE ", columnList(fields_), table_.sqlName()) +
+                     Sql::joined(conditions, " AND ") + fmt::format(" ORDER BY {} LIMIT 1", fmt::join(order, ", "));
+  return select.read(fields_, lock);
 }
 
 bool RowStore::insert() {
@@ -219,7 +251,22 @@ void RowStore::requireUnchanged() const {
     const Field& field = *fields_[column];
     return field.converted(rows[0][column]) == field.converted(table_.lastRead()[column]);
   });
+  if (rows.empty() && hasReplacedBytes()) {
+    throw DatabaseError(Failure::Changed,
+                        "El código del registro tiene caracteres que no son texto, escritos por otro programa, y el "
+                        "registro no se puede encontrar por él. Ábralo desde su lista, o corrija el código en ese "
+                        "programa.",
+                        "");
+  }
   if (!unchanged) throw DatabaseError(Failure::Changed);
+}
+
+/// Whether a text of the identity, as last read, had bytes that were no text: a field holds each as U+FFFD.
+bool RowStore::hasReplacedBytes() const {
+  return std::ranges::any_of(table_.identity().fields(), [this](const Field* field) {
+    const Value& value = table_.lastRead()[table_.indexOf(*field)];
+    return value.isText() && value.textView().find("\uFFFD") != std::string_view::npos;
+  });
 }
 
 Sql RowStore::whereIdentity() const {

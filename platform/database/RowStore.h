@@ -28,6 +28,7 @@ class RowStore {
   void remove();
 
  private:
+  std::vector<Row> fetchPadded(const Key& key, const Row& wanted, Lock lock) const;
   bool needsNumber() const;
   PreparedSql insertStatement(std::size_t rows) const;
   bool insertNumbered();
@@ -38,6 +39,7 @@ class RowStore {
   void runIfUnchanged(const Sql& statement);
   void requireLastRead() const;
   void requireUnchanged() const;
+  bool hasReplacedBytes() const;
   Sql whereIdentity() const;
   void refreshGenerated();
 

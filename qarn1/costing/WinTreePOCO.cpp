@@ -6,11 +6,10 @@ namespace qarn1 {
 namespace {
 
 /// The next matching row below the highlight. At the end, the user may start again below the product.
-std::optional<int> BuscarEnArbol(QueueList& tree, const Field& find, const std::string& text, bool exact) {
+std::optional<int> BuscarEnArbol(QueueList& tree, const std::string& text, bool exact) {
   while (true) {
     if (const auto row = findRow(tree.rows(), tree.current() + 1, text, exact)) return row;
-    const std::string question =
-        "'" + find.text() + "' not found.\n\nContinue search from beginning?";  // always in English
+    const std::string question = "'" + text + "' not found.\n\nContinue search from beginning?";  // always in English
     if (ask(question, "Search results", {Answer::Yes, Answer::No}, Answer::Yes) != Answer::Yes) return std::nullopt;
     tree.highlight(0);
   }
@@ -41,7 +40,7 @@ void WinTreePOCO() {
   });
   window.onAccepted("?LOC:FIND", [&] {
     if (!exact.isBlank() || find.text() != matched) sought = find.text();
-    if (const auto row = BuscarEnArbol(rows, find, sought, !exact.isBlank())) {
+    if (const auto row = BuscarEnArbol(rows, sought, !exact.isBlank())) {
       rows.highlight(*row);
       takeRowText(*row);
       matched = find.text();

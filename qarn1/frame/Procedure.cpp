@@ -125,7 +125,10 @@ void Procedure::showHelp() {
   std::string topic = label();
   std::ranges::replace(topic, ':', '_');
   addHelp(topic, help_);
-  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, label());
+  const bool enterAccepts = std::ranges::any_of(window().inOrder(), [](const LiveControl* control) {
+    return control->kind() == ControlKind::Button && control->description().isDefault;
+  });
+  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, label(), enterAccepts);
 }
 
 void Procedure::defineSecurity() {

@@ -88,7 +88,16 @@ void UpdateForm::storeWhatChoicesShow() {
 
 /// A list has just read the row. Any other caller may have filled the buffer by hand.
 void UpdateForm::readStored() {
-  if (found_ != table_.lastRead()) {
+  // The row as stored, which may hold what a field cannot: blanks after a code, or bytes that are no text. Its key is
+  // then kept as it is stored, so that the row is found again.
+  const Row& stored = table_.lastRead();
+  const auto asHeld = [&] {
+    for (std::size_t index = 0; index < stored.size(); ++index) {
+      if (table_.fields()[index]->converted(stored[index]) != found_[index]) return false;
+    }
+    return true;
+  };
+  if (found_ != stored && (stored.size() != found_.size() || !asHeld())) {
     table_.lastRead() = View(table_).reread(found_).value_or(found_);
   }
   stored_ = table_.lastRead();

@@ -8,8 +8,9 @@ namespace qarn1 {
 void WinDatART() {
   Procedure window("WinDatART", Qarn1006());
   window.help(
-      "Los datos que acompañan al artículo que se muestra. «Duplicar a Bodega» y «Cambios de Precios» no se limitan a "
-      "él: trabajan sobre los artículos de toda la bodega.");
+      "Los datos que acompañan al artículo que se muestra. «Duplicar a Bodega» no se limita a él: copia los artículos "
+      "de toda la bodega. «Cambios de Precios» tampoco: trabaja sobre el rango de artículos, listas de precios o "
+      "monedas que se elija en su ventana.");
   duplicateButton(window, "?Button2", "ART");
   window.opens("?Button3", BrwRDC);
   window.opens("?Button4", BrwRLP);

@@ -63,6 +63,19 @@ std::string monthText(int date) { return fmt::format("{:02}", monthOf(date)); }
 
 const Value& valueIn(const Row& row, const Table& table, const Field& field) { return row[table.indexOf(field)]; }
 
+/// What each of the quantities `held` gives of `moved`: each in turn down to zero at most, and what they cannot give
+/// between them from the first.
+std::vector<double> takenFrom(const std::vector<double>& held, double moved) {
+  std::vector<double> taken(held.size(), 0);
+  double left = moved;
+  for (std::size_t row = 0; row < held.size() && left > 0; ++row) {
+    taken[row] = std::clamp(held[row], 0.0, left);
+    left = quantitySum(left, -taken[row]);
+  }
+  if (left != 0 && !taken.empty()) taken.front() = quantitySum(taken.front(), left);
+  return taken;
+}
+
 }  // namespace
 
 LotMove::LotMove()
@@ -71,7 +84,8 @@ LotMove::LotMove()
       warehouse_(LIV.BODEGA),
       item_(ARTL.ARTICULO.isBlank() ? GLO.ARTICULO.value() : ARTL.ARTICULO.value()),
       oldLot_(LIV.LOTENROINTERNO),
-      date_(today()) {
+      openedDate_(today()),
+      date_(openedDate_) {
   fetchMonthRow(Lock::None);
   openedMonth_ = SAIL.snapshot();
 }
@@ -123,6 +137,9 @@ Level LotMove::fetchMonthRow(Lock lock) const {
 
 /// The user chose the quantity looking at that row. At the turn of the month it is another one, too.
 void LotMove::checkMonthRowUnchanged() const {
+  if (yearOf(date_) != yearOf(openedDate_) || monthOf(date_) != monthOf(openedDate_)) {
+    refuse("El mes cambió mientras esta ventana estaba abierta.\nSalga y ábrala de nuevo.");
+  }
   const Level fetched = fetchMonthRow(Lock::Rows);
   if (fetched == Level::Fatal) giveUp();
   if (fetched != Level::Benign || SAIL.snapshot() != openedMonth_) {
@@ -214,7 +231,9 @@ void LotMove::CreateNewLotBalances() const {
   }
 }
 
-/// The month's first movement is split in two, so the month's movements still add up to the same.
+/// The moved quantity leaves the month's movements in the order of their numbers, each down to zero at most; only
+/// what they do not hold between them takes the first below zero. The derived lot gets a copy of the first of them
+/// with the moved quantity, so the month's movements still add up to the same.
 void LotMove::MoveMovementToNewLot() const {
   const std::string condition = fmt::format(
       " WHERE MVM.COMPANIA = {} AND MVM.BODEGA = {} AND MVM.ARTICULO = {} AND MVM.ANO = {} AND MVM.MES = {}"
@@ -222,10 +241,13 @@ void LotMove::MoveMovementToNewLot() const {
       FNSQLFMT(company_), FNSQLFMT(warehouse_), FNSQLFMT(item_), FNSQLFMT(yearText(date_)), FNSQLFMT(monthText(date_)),
       FNSQLFMT(oldLot_));
   Access(MVM).sendSql("SELECT * FROM MVM" + condition + " ORDER BY MVM.CNSMVM", Lock::Rows);
-  if (!readNext(MVM)) return;
+  std::vector<Row> movements;
+  while (readNext(MVM)) movements.push_back(MVM.lastRead());
+  if (movements.empty()) return;
 
   const double moved = months_.front().split.derivedLot.ofTheMonth;
-  ReduceOldLotMovements(condition + " AND MVM.CNSMVM = " + MVM.CNSMVM.text(), moved);
+  ReduceOldLotMovements(condition, movements, moved);
+  MVM.restore(movements.front());
   MVM.CNSMVM.clear();
   MVM.CANTIDAD = moved;
   MVM.Q_MVMES = moved;
@@ -233,10 +255,19 @@ void LotMove::MoveMovementToNewLot() const {
   if (Access(MVM).TryInsert() != Level::Benign) fail("ERROR AL INSERTAR MVM");
 }
 
-void LotMove::ReduceOldLotMovements(const std::string& condition, double moved) const {
-  for (const std::string_view column : {"CANTIDAD", "Q_MVMES"}) {
-    const std::string sql = fmt::format("UPDATE MVM SET {0} = {0} - {1}{2}", column, numberText(moved), condition);
-    if (Access(MVM).sendSql(sql) != Level::Benign) fail("ERROR AL ACTUALIZAR MVM " + ERROR());
+void LotMove::ReduceOldLotMovements(const std::string& condition, const std::vector<Row>& movements,
+                                    double moved) const {
+  for (const Field* column : {&MVM.CANTIDAD, &MVM.Q_MVMES}) {
+    std::vector<double> held;
+    for (const Row& movement : movements) held.push_back(valueIn(movement, MVM, *column).number());
+    const std::vector<double> taken = takenFrom(held, moved);
+    for (std::size_t row = 0; row < movements.size(); ++row) {
+      if (taken[row] == 0) continue;
+      const std::string sql =
+          fmt::format("UPDATE MVM SET {0} = {0} - {1}{2} AND MVM.CNSMVM = {3}", column->label(), numberText(taken[row]),
+                      condition, valueIn(movements[row], MVM, MVM.CNSMVM).text());
+      if (Access(MVM).sendSql(sql) != Level::Benign) fail("ERROR AL ACTUALIZAR MVM " + ERROR());
+    }
   }
 }
 

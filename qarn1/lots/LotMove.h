@@ -55,7 +55,7 @@ class LotMove {
   void RollForwardLotBalances() const;
   void CreateNewLotBalances() const;
   void MoveMovementToNewLot() const;
-  void ReduceOldLotMovements(const std::string& condition, double moved) const;
+  void ReduceOldLotMovements(const std::string& condition, const std::vector<Row>& movements, double moved) const;
   void InsertNewLot() const;
   void RestoreNewLotZone() const;
   void InsertNewLotLink() const;
@@ -67,6 +67,7 @@ class LotMove {
   Value warehouse_;
   Value item_;
   Value oldLot_;
+  int openedDate_ = 0;
 
   // Of the run in hand.
   double kept_ = 0;

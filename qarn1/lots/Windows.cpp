@@ -5,6 +5,14 @@
 // Misspelt texts, such as "Provedor" and "Resivo", are the ones that users know, and are kept.
 
 namespace qarn1 {
+namespace {
+
+// In characters of text.
+constexpr int kLotNumberRoom = 46;
+constexpr int kDescriptionRoom = 60;
+constexpr int kPresentationRoom = 80;
+
+}  // namespace
 
 ItemOrders descriptionFirst() {
   ItemOrders orders = allItemOrders();
@@ -60,9 +68,16 @@ Columns itemColumns(const Columns& more) {
   return columns;
 }
 
+Control itemDescriptionDisplay() { return display(ART.DESCRIPCION, "@s60").size(kDescriptionRoom); }
+
+Control itemPresentationDisplay() { return display(ART.PRESENTACION, "@s80").size(kPresentationRoom); }
+
 Control asLotNumber(Control control) { return control.prompt("Lote de Control :").tip("Lote"); }
 
-Control lotNumberDisplay() { return display(LIV.LOTENROINTERNO, "@s40").prompt("Lote de Control :"); }
+// Its digits and signs are wider than the letters that a picture's width is reckoned in.
+Control lotNumberShown(Control control) { return control.size(kLotNumberRoom); }
+
+Control lotNumberDisplay() { return lotNumberShown(display(LIV.LOTENROINTERNO, "@s40").prompt("Lote de Control :")); }
 
 Control supplierNumberEntry() { return entry(LIV.NROLOTE, "@s20").prompt("Nro del Lote :").hint("Nro del Lote"); }
 
@@ -110,9 +125,8 @@ Window itemLotsWindow(std::string firstTab, std::string locatorPicture, Columns 
       browseList("?Browse:1", std::move(columns)),
       updateButtons(),
   };
-  const Control item = line({display(ART.ARTICULO, "@s16"), display(ART.DESCRIPCION, "@s60")});
-  return window("    Lotes de Articulos",
-                {item, display(ART.PRESENTACION, "@s80"), sheet("?CurrentTab", page), closeButtons()})
+  const Control item = line({display(ART.ARTICULO, "@s16"), itemDescriptionDisplay()});
+  return window("    Lotes de Articulos", {item, itemPresentationDisplay(), sheet("?CurrentTab", page), closeButtons()})
       .order({"?Browse:1", "?Select:2", "?Insert:3", "?Change:3", "?Delete:3", "?CurrentTab", "?ARTL:LOTENROINTERNO",
               "?Close", "?Help"});
 }

@@ -35,10 +35,16 @@ Window itemBalancesWindow(Columns itemColumns, Field& stock, const std::string& 
 /// The code, description and presentation of an item, and then `more`.
 Columns itemColumns(const Columns& more);
 
+/// The item's description and presentation, whole, which a display's usual limit would cut.
+Control itemDescriptionDisplay();
+Control itemPresentationDisplay();
+
 // Lots.
 
 /// The prompt and tip of a lot's internal number, for an entry or a locator.
 Control asLotNumber(Control control);
+/// A lot's whole internal number, which its form shows and nobody types.
+Control lotNumberShown(Control control);
 Control lotNumberDisplay();
 Control supplierNumberEntry();
 Control supplierEntry();

@@ -77,7 +77,8 @@ Outcome changePrices(const std::string& statement, const PriceChange& change) {
   Level read;
   while ((read = prices.TryNext()) == Level::Benign) {
     const double price = change.appliedTo(RLP.PRECIO.number());
-    if (price < 0 && !change.increases) {
+    // A price that other programs left below zero is no reason to refuse the rest: only crossing zero is.
+    if (price < 0 && RLP.PRECIO.number() >= 0 && !change.increases) {
       // The rows come in no order, so the rest are still read.
       if (!firstNegative || RLP.CODIGO_ITEM < *firstNegative) firstNegative = RLP.CODIGO_ITEM.text();
     } else if (!firstNegative) {

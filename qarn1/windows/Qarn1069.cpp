@@ -5,7 +5,7 @@ namespace qarn1 {
 /// The plain form of a lot.
 Window Qarn1069() {
   const Controls fields = {
-      asLotNumber(entry(LIV.LOTENROINTERNO, "@s40").readOnly()),
+      lotNumberShown(asLotNumber(entry(LIV.LOTENROINTERNO, "@s40").readOnly())),
       supplierNumberEntry(),
       supplierEntry(),
       receiptDateEntry(),

@@ -18,11 +18,10 @@ Window Qarn1087(Field& stock) {
   const Control item = entry(GLO.ARTICULO, "@s16")
                            .prompt("Articulo :")
                            .search()
-                           .withButton("?CallLookup", "...", {display(ART.DESCRIPCION, "@s60")});
+                           .withButton("?CallLookup", "...", {itemDescriptionDisplay()});
   const Controls page = {
       tab("?Tab1", "Por Lote",
-          {display(ART.PRESENTACION, "@s80"),
-           asLotNumber(locator(ARTL.LOTENROINTERNO, "@s40").named("?LIV:LOTENROINTERNO"))}),
+          {itemPresentationDisplay(), asLotNumber(locator(ARTL.LOTENROINTERNO, "@s40").named("?LIV:LOTENROINTERNO"))}),
       browseList("?Browse:1", columns),
       line({selectButton(), spring(), changeButton()}),
   };

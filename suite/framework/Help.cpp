@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::pair<const char*, const char*> kKeys[] = {
     {"Tab, Mayús+Tab", "Pasa al campo siguiente o al anterior"},
-    {"Enter", "Acepta la ventana; en una lista, cambia o selecciona el registro"},
+    {"Enter", ""},  // by the window: kEnterAccepts or kEnterStartsNothing
     {"Esc", "Sale sin guardar"},
     {"Alt+letra", "Va al campo o pulsa el botón que tiene esa letra subrayada"},
     {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado"},
@@ -21,6 +21,10 @@ constexpr std::pair<const char*, const char*> kKeys[] = {
     {"F1, Alt+F11", "Muestra esta ayuda"},
     {"Alt+F12", "Define la seguridad de la ventana (administradores)"},
 };
+
+constexpr const char* kEnterAccepts = "Acepta la ventana; en una lista, cambia o selecciona el registro";
+constexpr const char* kEnterStartsNothing =
+    "En una lista, cambia o selecciona el registro; sobre un botón, lo pulsa. No acepta esta ventana";
 
 class Topics {
  public:
@@ -50,7 +54,7 @@ Topics& topics() {
 void addHelp(std::string topic, std::string text) { topics().add(std::move(topic), std::move(text)); }
 
 void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
-               std::string_view label) {
+               std::string_view label, bool enterAccepts) {
   CString<8001> text{"TEXTO"};
   CString<21> key;
   CString<81> effect;
@@ -65,7 +69,10 @@ void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::st
   help["?TEXTO"].hide(text.isBlank());
 
   std::vector<ListRow> rows;
-  for (const auto& [keys, meaning] : kKeys) rows.emplace_back().cells = {keys, meaning};
+  for (const auto& [keys, meaning] : kKeys) {
+    const bool isEnter = std::string_view(keys) == "Enter";
+    rows.emplace_back().cells = {keys, isEnter ? (enterAccepts ? kEnterAccepts : kEnterStartsNothing) : meaning};
+  }
   help.queueList("?TECLAS").show(std::move(rows));
   help.onAsk([&] { help.select("?Close"); });
   help.Run();

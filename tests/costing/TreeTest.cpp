@@ -57,7 +57,8 @@ TEST_F(Tree, EnterFindsTheNextMatchWithoutAnEdit) {
   driver.open("WinTreePOCO").focusOn("?LOC:FIND").keys("harina\n");
   EXPECT_EQ(driver.row("?LIST1"), 4);
   EXPECT_EQ(driver.key("Enter").row("?LIST1"), 7);
-  EXPECT_EQ(driver.key("Enter").answer(Answer::Yes).row("?LIST1"), 4);
+  EXPECT_EQ(driver.key("Enter").message(), "'harina' not found.\n\nContinue search from beginning?");
+  EXPECT_EQ(driver.answer(Answer::Yes).row("?LIST1"), 4);
 
   // An exact search is for the row that the entry shows, and no other is the same.
   EXPECT_THAT(driver.press("?LOC:EXACT").focusOn("?LOC:FIND").key("Enter").message(), StartsWith("'HARINA  "));

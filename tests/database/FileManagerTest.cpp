@@ -97,6 +97,18 @@ TEST_P(FileManagerTest, RewritesOnlyWhatChangedInARowOfAnotherProgram) {
   EXPECT_EQ(rowsOf("SELECT COUNT(*) FROM BOX"), "0");
 }
 
+TEST_P(FileManagerTest, AKeyThatAnotherProgramPaddedWithBlanksIsFoundAndKeptAsItWas) {
+  connection().execute("INSERT INTO BOX (SHELF, CODE, NAME) VALUES ('A  ', '1 ', 'Rellena'), ('A', '1!', 'Otra')");
+  ASSERT_EQ(fetchBox("1", Lock::Rows), Level::Benign);
+  EXPECT_EQ(BOX.NAME, "Rellena");
+  BOX.UNITS = 3;
+  ASSERT_EQ(Access(BOX).Update(), Level::Benign);
+  EXPECT_EQ(rowsOf("SELECT '[' || SHELF || CODE || ']', UNITS FROM BOX WHERE NAME = 'Rellena'"), "[A  1 ],3");
+  ASSERT_EQ(Access(BOX).DeleteRecord(), Level::Benign);
+  EXPECT_EQ(fetchBox("1"), Level::Notify);
+  EXPECT_EQ(rowsOf("SELECT NAME FROM BOX"), "Otra");
+}
+
 TEST_P(FileManagerTest, TwoUsersGetDifferentNumbersAboveTheExplicitOnes) {
   connection().execute("INSERT INTO ORD (NUMBER) VALUES (500)");
   const auto addOrders = [] {

@@ -111,6 +111,17 @@ TEST_P(ViewTest, FiltersRunInTheDatabase) {
     view_.setFilter(filter);
     EXPECT_EQ(codes(view_.first(9)), expected) << filter;
   }
+  connection().execute("INSERT INTO BOX (SHELF, CODE, NAME, UNITS) VALUES ('A', '7', 'ajo  ', 0), ('A', '8', ' ', 0)");
+  const std::pair<const char*, const char*> padded[] = {
+      {"BOX:NAME = 'ajo'", "3476"},
+      {"BOX:NAME = ''", "58"},
+      {"BOX:NAME <> 'ajo' AND BOX:NAME <= 'ajo ' AND BOX:SHELF = 'A'", "258"},
+      {"UPPER(BOX:NAME) = 'AJO'", "3476"},
+  };
+  for (const auto& [filter, expected] : padded) {
+    view_.setFilter(filter);
+    EXPECT_EQ(codes(view_.first(9)), expected) << filter;
+  }
   for (const std::string filter :
        {"BOX:NAME = 'x", "BOX:NONE = 1", "BOX:NAME =", "1 = 1; DROP TABLE BOX", "BOX:NAME = BOX:UNITS"}) {
     view_.setFilter(filter);

@@ -1,5 +1,8 @@
 #include "tests/driver/Reading.h"
 
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 
 #include "platform/qt/Buttons.h"
@@ -12,6 +15,53 @@
 
 namespace qarn1 {
 namespace {
+
+/// The room for text inside an entry, as QLineEdit lays it out.
+int textRoom(const QLineEdit& edit) {
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  option.rect = edit.contentsRect();
+  option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+  const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+  constexpr int kHorizontalMargin = 2;  // QLineEdit's own, on each side
+  return contents.marginsRemoved(edit.textMargins()).width() - 2 * kHorizontalMargin;
+}
+
+/// Headings and cells that their column, or the list's visible width, cuts.
+void readCutCells(const RowsView& list, ShownControl& shown) {
+  const QHeaderView& header = *list.header();
+  const int room = list.viewport()->width();
+  const int cellMargin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1);
+  const int headingMargin = 2 * list.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  for (int column = 0; column < std::ssize(shown.headings); ++column) {
+    if (header.isSectionHidden(column)) continue;
+    const int start = header.sectionViewportPosition(column);
+    const int width = std::min(header.sectionSize(column), room - start);
+    const QString heading = QString::fromStdString(shown.headings[column]);
+    if (header.fontMetrics().horizontalAdvance(heading) + headingMargin > width)
+      shown.cut.push_back(shown.headings[column]);
+    for (const QModelIndex& row : unfoldedRows(list)) {
+      const QModelIndex cell = row.siblingAtColumn(column);
+      // As the list draws it: a number keeps two blanks from the next column.
+      const bool isNumber = (cell.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight) != 0;
+      const QString text = cell.data().toString() + (isNumber ? "  " : "");
+      const int cellWidth = std::min(list.visualRect(cell).width(), room - start);
+      if (!text.trimmed().isEmpty() && list.fontMetrics().horizontalAdvance(text) + cellMargin > cellWidth) {
+        shown.cut.push_back(text.trimmed().toStdString());
+      }
+    }
+  }
+}
+
+/// Whether a label, display or entry cuts its text.
+bool cutsText(QWidget* widget, const QString& text) {
+  if (text.isEmpty() || !widget->isVisible()) return false;
+  const int needed = widget->fontMetrics().horizontalAdvance(QString(text).remove('&'));
+  if (const auto* edit = qobject_cast<QLineEdit*>(widget)) return needed > textRoom(*edit);
+  if (const auto* label = qobject_cast<QLabel*>(widget))
+    return !label->wordWrap() && needed > label->contentsRect().width();
+  return false;
+}
 
 void readList(const RowsView& list, ShownControl& shown) {
   const ListModel& model = list.rows();
@@ -29,6 +79,7 @@ void readList(const RowsView& list, ShownControl& shown) {
     shown.colours.push_back(model.rows()[ListModel::numberOf(row)].colours);
     if (list.selectionModel()->isSelected(row)) shown.index = static_cast<int>(shown.rows.size());
   }
+  if (list.isVisible()) readCutCells(list, shown);
 }
 
 /// False for a widget that offers no choices.
@@ -88,7 +139,9 @@ ShownControl read(int id, ControlView& view) {
     shown.text = tab->bar().tabText(tab->index()).toStdString();
     shown.visible = tab->bar().isVisible() && tab->bar().isTabVisible(tab->index());
   } else if (!readChoices(widget, shown)) {
-    shown.text = textOf(widget).toStdString();
+    const QString text = textOf(widget);
+    shown.text = text.toStdString();
+    if (cutsText(widget, text)) shown.cut.push_back(shown.text);
   }
   return shown;
 }

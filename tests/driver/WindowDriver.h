@@ -42,6 +42,9 @@ struct ShownControl {
   std::vector<bool> marks;
   std::vector<int> levels;  // from 1
   std::vector<RowColours> colours;
+
+  /// The texts that it shows cut at its present size: its own, a heading's, or a cell's.
+  Texts cut;
 };
 
 struct ShownMessage {

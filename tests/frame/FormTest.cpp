@@ -45,6 +45,24 @@ TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "C1 Ajeno"));
 }
 
+TEST_F(Form, ARowWhoseKeyIsNotUtf8IsChangedAndDeletedWithItsKeyAsItWas) {
+  sql("INSERT INTO ETN (COMPANIA, BODEGA, ESTANTE, DESCRIPCION) VALUES ('01', '01', CAST(X'42FF' AS TEXT), 'Ajeno')");
+  driver.open("BrwETN").key("End");
+  ASSERT_EQ(driver.highlighted(kList)[1], "Ajeno");
+  driver.key("Enter").type("?ETN:DESCRIPCION", "Cambiado").press("?OK");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(queryValue("SELECT HEX(ESTANTE) FROM ETN WHERE DESCRIPCION = 'Cambiado'"), "42FF");
+  driver.key("End").key("Del").answer(Answer::Yes);
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+
+  // Without its list, the form has only the code as a field holds it.
+  sql("INSERT INTO ETN (COMPANIA, BODEGA, ESTANTE, DESCRIPCION) VALUES ('01', '01', CAST(X'43FF' AS TEXT), 'Ajeno')");
+  driver.key("Esc").set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "C\uFFFD");
+  driver.open("FrmETN", Request::Change).type("?ETN:DESCRIPCION", "Otro").press("?OK");
+  EXPECT_THAT(driver.message(), HasSubstr("caracteres que no son texto"));
+}
+
 TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {
   driver.set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "A1").set("ETN:DESCRIPCION", "Jarabes");
   driver.open("FrmETN", Request::Change).keys("ZZ\tOtro").key("Esc");

@@ -76,6 +76,26 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   EXPECT_EQ(driver.key("Enter").top(), "Qarn1:BrwETN");
 }
 
+TEST_F(FrameworkWindows, HelpSaysThatEnterAcceptsOnlyAWindowWithADefaultButton) {
+  const auto enterMeans = [this] {
+    const Texts keys = driver.key("F1").column("?TECLAS", 1);
+    const auto enter = std::ranges::find(keys, "Enter");
+    const std::string meaning = enter == keys.end() ? "" : driver.column("?TECLAS", 2)[enter - keys.begin()];
+    driver.key("Esc");
+    return meaning;
+  };
+  driver.open("BrwETN").key("Ins");
+  EXPECT_THAT(enterMeans(), testing::StartsWith("Acepta la ventana"));
+  driver.key("Esc").key("Esc");
+  for (const char* label : {"WinDupaBDG", "WinChgRLP", "BrwETN"}) {
+    driver.open(label);
+    EXPECT_THAT(enterMeans(), HasSubstr("No acepta esta ventana")) << label;
+    driver.key("Esc");
+  }
+  EXPECT_THAT(driver.open("WinDatART").key("F1").text("?TEXTO"),
+              HasSubstr("«Cambios de Precios» tampoco: trabaja sobre el rango"));
+}
+
 TEST_F(FrameworkWindows, TheCalendarAnswersItsArgumentUnlessADayIsAccepted) {
   setToday("2025-03-07");
   const int leapDay = dayNumber(2024, 2, 29);

@@ -19,6 +19,39 @@ class ItemLots : public LotsFixture {
   }
 };
 
+TEST_P(ItemLots, AFullLotNumberDescriptionAndPresentationShowWhole) {
+  const std::string lot = "01#1#01##2026#12#01#3168001#0123456#7890";
+  sql("UPDATE ART SET DESCRIPCION = 'Acetaminofén 500 mg tabletas recubiertas, caja por cien MAXI', PRESENTACION = "
+      "'Caja plegadiza con 10 blísteres de aluminio de 10 tabletas cada uno, REF. 4471-B' WHERE ARTICULO = 'A'");
+  insert("LIV", "LOTENROINTERNO, NROLOTE", {"'" + lot + "', 'L2612-048'"});
+  insert("ARTL", "ARTICULO, LOTENROINTERNO", {"'A', '" + lot + "'"});
+  insert("SAIL", "CNSSAIL, ARTICULO, LOTENROINTERNO, ANO, MES, Q_INICIAL, EXIST",
+         {"7, 'A', '" + lot + "', '2025', '02', 0, 3", "8, 'A', '" + lot + "', '2025', '03', 3, 0"});
+  const auto cutTexts = [this] {
+    Texts cut;
+    for (const ShownControl& control : driver.controls()) cut.insert(cut.end(), control.cut.begin(), control.cut.end());
+    return cut;
+  };
+  const std::pair<const char*, const char*> windows[] = {
+      {"BrwARTL", ""}, {"BrwARTLFLA", ""}, {"BrwARTLLIV", "Qarn1:FrmLIVARTL"}, {"BrwLIV", "Qarn1:FrmLIV"}};
+  for (const auto& [list, form] : windows) {
+    SCOPED_TRACE(list);
+    openOnItem(list);
+    EXPECT_THAT(cutTexts(), IsEmpty());
+    if (*form != 0) {
+      driver.key("Home").key("Enter");
+      ASSERT_EQ(driver.top(), form);
+      EXPECT_THAT(cutTexts(), IsEmpty());
+      driver.key("Esc");
+    }
+    driver.key("Esc");
+  }
+  setSetting("HABILITAR", "1");
+  openOnItem("BrwLIV").key("Home").key("Enter");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
+  EXPECT_THAT(cutTexts(), IsEmpty());
+}
+
 TEST_P(ItemLots, ThePlainListShowsEveryLinkInTheWorkingPeriodWithTheItemsCost) {
   openOnItem("BrwARTL");
   EXPECT_THAT(driver.column(kList, 1), ElementsAre("X#1", "X#3", "X#5", "X#9"));

@@ -175,9 +175,36 @@ TEST_P(Move, TheFirstCheckThatFailsSpeaksAndNothingIsWritten) {
   EXPECT_THAT(keep(std::string(39, 'F') + "#", 3), StartsWith("No queda un número libre"));
 
   LotMove move = open("X#1");
-  fixClock(dayNumber(2026, 1, 1), 1);
-  EXPECT_THAT(keep(move, 1), StartsWith("El saldo del lote cambió"));
+  fixClock(dayNumber(2025, 4, 1), 1);
+  EXPECT_EQ(keep(move, 1), "El mes cambió mientras esta ventana estaba abierta.\nSalga y ábrala de nuevo.");
   EXPECT_EQ(everything(), before);
+}
+
+TEST_P(Move, TheMovedQuantityLeavesTheMonthsMovementsInTurnEachDownToZero) {
+  struct Case {
+    std::vector<std::string> movements;  // CANTIDAD and Q_MVMES, in the order of their numbers
+    std::vector<std::string> after;      // the same, and the derived lot's copy last
+  };
+  const Case cases[] = {
+      {{"0, 0", "4, 4"}, {"0 0", "1 1", "3 3"}},
+      {{"0, 4", "4, 0", "9, 9"}, {"0 1", "1 0", "9 9", "3 3"}},
+      {{"2, 2", "2, 2"}, {"0 0", "1 1", "3 3"}},
+      {{"-1, 1", "1, -1", "1, 1"}, {"-2 -1", "0 -1", "0 0", "3 3"}},
+  };
+  for (int number = 0; const Case& each : cases) {
+    SCOPED_TRACE(number);
+    const std::string lot = fmt::format("M{}#", number++);
+    addLot(lot + "1", {{"2025", "03", 10, 5}});
+    connection().execute("DELETE FROM MVM WHERE LOTENROINTERNO = ?", {lot + "1"});
+    int movementNumber = 50'000 + 10 * number;  // the derived lot's copy takes the number after the highest
+    for (const std::string& movement : each.movements) {
+      insert("MVM", "CNSMVM, ARTICULO, LOTENROINTERNO, ANO, MES, CANTIDAD, Q_MVMES",
+             fmt::format("{}, 'A', '{}1', '2025', '03', {}", ++movementNumber, lot, movement));
+    }
+    ASSERT_EQ(keep(lot + "1", 2), "moved");
+    EXPECT_EQ(rows("SELECT CANTIDAD, Q_MVMES FROM MVM WHERE LOTENROINTERNO LIKE '" + lot + "%' ORDER BY CNSMVM"),
+              each.after);
+  }
 }
 
 TEST_P(Move, TheNumberIsOneThatNothingInTheWarehouseBears) {

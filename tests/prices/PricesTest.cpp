@@ -92,6 +92,30 @@ TEST_P(Prices, NoPriceChangesIfOneWouldFallBelowZero) {
   EXPECT_THAT(stored(), ElementsAre(0, 0, 0));
 }
 
+TEST_P(Prices, ADecreaseLowersAPriceAlreadyBelowZeroAndRefusesOnlyOneThatWouldCrossZero) {
+  addPrice("A", "-2");
+  addPrice("B", "3");
+  addPrice("C", "1");
+  EXPECT_EQ(change(false, false, "1").press("?Button3").message(), "");
+  EXPECT_THAT(stored(), ElementsAre(-3, 2, 0));
+  EXPECT_THAT(driver.press("?Button3").message(), HasSubstr("artículo C "));
+  EXPECT_THAT(stored(), ElementsAre(-3, 2, 0));
+}
+
+TEST_P(Prices, TheChangeLeavesItsCallerOnItsOwnItem) {
+  addPrice("A", "1");
+  addPrice("B", "2");
+  driver.set("ART:COMPANIA", "01").set("ART:BODEGA", "01").set("ART:ARTICULO", "A").open("WinDatART");
+  driver.press("?Button5").type("?LOC:DESDE", "B").press("?Button5");
+  ASSERT_EQ(driver.top(), "Qarn1:SlcART");
+  driver.choose("?BROWSE:1", 3).key("Enter");
+  EXPECT_EQ(driver.text("?LOC:HASTA"), "C");
+  driver.key("Esc");
+  ASSERT_EQ(driver.top(), "Qarn1:WinDatART");
+  EXPECT_EQ(driver.text("?ART:ARTICULO"), "A");
+  EXPECT_THAT(driver.press("?Button4").column(kList, 7), ElementsAre("A"));
+}
+
 TEST_P(Prices, AWriteThatFailsHalfWayChangesNoPrice) {
   addPrice("A", "1");
   addPrice("B", "2");
@@ -125,6 +149,20 @@ TEST_P(Prices, TheListNumberFollowsTheListCode) {
   EXPECT_EQ(queryValue("SELECT CNSLIP FROM RLP"), "5");
   driver.key("Enter").type("?RLP:LISTA_PRECIOS", "").press("?OK");
   EXPECT_EQ(queryValue("SELECT CNSLIP FROM RLP"), "0");
+}
+
+TEST_P(Prices, ListsAndWarehousesThatOtherProgramsPaddedWithBlanksAreFound) {
+  sql("INSERT INTO LIP (CNSLIP, LISTA_PRECIOS, USO) VALUES (1, '01', 'A '), (2, '02', 'Pos')");
+  EXPECT_THAT(driver.open("BrwLIP").column(kList, 1), ElementsAre("1"));
+  driver.key("Esc");
+
+  sql("INSERT INTO BDG (COMPANIA, BODEGA, DESCRIPCION) VALUES ('01', '05 ', 'Sur  ')");
+  driver.open("SlcBDG").key("Ctrl+Tab").type("?LOC:DESCRIPCION", "Sur").press("?Button4");
+  EXPECT_THAT(driver.column(kList, 1), ElementsAre("05"));
+  driver.key("Esc");
+  driver.open("WinSlcBDG").type("?GLO:BODEGA_C", "05").press("?Button1");
+  EXPECT_EQ(driver.message(), "");
+  EXPECT_EQ(driver.get("GLO:BODEGA"), "05");
 }
 
 TEST_P(Prices, ANumberThatDoesNotFitItsPictureIsRefusedInPlace) {

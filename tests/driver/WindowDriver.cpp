@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -333,6 +334,14 @@ Placement WindowDriver::placement() const { return placementOf(seat_->top()); }
 WindowDriver& WindowDriver::shot(const std::string& path) {
   if (!seat_->top().grab().save(QString::fromStdString(path))) throw DriverError("cannot write " + path);
   return *this;
+}
+
+std::string WindowDriver::picture() const {
+  QByteArray bytes;
+  QBuffer file(&bytes);
+  file.open(QIODevice::WriteOnly);
+  seat_->top().grab().save(&file, "PNG");
+  return bytes.toStdString();
 }
 
 std::vector<ShownControl> WindowDriver::controls() const {

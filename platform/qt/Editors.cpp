@@ -69,8 +69,8 @@ void EntryView::placeCaret() {
 
 bool EntryView::takeKey(const Keystroke& key) {
   if (key.isCommand() || key.is(Qt::Key_Insert) || key.key == Qt::Key_Up || key.key == Qt::Key_Down ||
-      key.key == Qt::Key_PageUp || key.key == Qt::Key_PageDown) {
-    return false;
+      key.key == Qt::Key_PageUp || key.key == Qt::Key_PageDown || (control().isLocator && key.is(Qt::Key_Delete))) {
+    return false;  // a locator's Del deletes a row of its list
   }
   QKeyEvent event = key.event();
   keyPressEvent(&event);

@@ -336,12 +336,24 @@ WindowDriver& WindowDriver::shot(const std::string& path) {
   return *this;
 }
 
-std::string WindowDriver::picture() const {
+namespace {
+
+std::string pictureOf(QWidget& widget) {
   QByteArray bytes;
   QBuffer file(&bytes);
   file.open(QIODevice::WriteOnly);
-  seat_->top().grab().save(&file, "PNG");
+  widget.grab().save(&file, "PNG");
   return bytes.toStdString();
+}
+
+}  // namespace
+
+std::string WindowDriver::picture() const { return pictureOf(seat_->top()); }
+
+std::string WindowDriver::picture(std::string_view control) const {
+  const auto [id, view] = seat_->find(control);
+  if (!view) throw seat_->unknown(control);
+  return pictureOf(*view->widget());
 }
 
 std::vector<ShownControl> WindowDriver::controls() const {

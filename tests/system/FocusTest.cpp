@@ -21,10 +21,16 @@ TEST_P(EveryWindow, ShowsAnotherPictureAtEachStopOfTab) {
     const std::string first = driver.focus();
     std::map<std::string, std::string> seen;  // a picture, and the control that had the focus in it
     for (int count = 0; count < kMostStops; ++count) {
-      const auto [earlier, isNew] = seen.emplace(driver.picture(), driver.focus());
-      EXPECT_TRUE(isNew) << driver.focus() << " looks as " << earlier->second << " does";
+      const std::string focus = driver.focus();
+      const auto [earlier, isNew] = seen.emplace(driver.picture(), focus);
+      EXPECT_TRUE(isNew) << focus << " looks as " << earlier->second << " does";
+      const std::string focused = driver.picture(focus);
       driver.key("Tab");
-      if (driver.top() != window || driver.focus() == first) break;
+      if (driver.top() != window) break;
+      if (driver.focus() != focus) {
+        EXPECT_NE(driver.picture(focus), focused) << focus << " looks the same without the focus";
+      }
+      if (driver.focus() == first) break;
     }
     EXPECT_EQ(driver.top(), window);
     leave(driver);

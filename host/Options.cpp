@@ -55,7 +55,8 @@ Maestro de artículos y configuración de inventarios.
                     vacía recibe sus tablas. Sin esta opción se abre una base de
                     demostración, guardada en su carpeta de datos
   --company C       compañía, de hasta dos caracteres (01 si no se indica)
-  --warehouse W     bodega, de hasta dos caracteres (se pregunta si no se indica)
+  --warehouse W     bodega, de hasta dos caracteres. Si no se indica, se pregunta;
+                    la base de demostración empieza en su bodega 01
   --open ETIQUETA   abre al empezar ese procedimiento, por ejemplo BrwART
   --help            muestra esta ayuda
 )";

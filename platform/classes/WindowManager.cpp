@@ -359,6 +359,14 @@ bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
       if (list->isLocatedBy(control)) return control.typed() ? accept(control) : list->TakeEvent(input);
     }
   }
+  if (control.description().isLocator && (key == "Ins" || key == "Del")) {
+    // They insert into the list, or delete its highlighted row, as its buttons do: never a row that was only typed.
+    for (BrowseClass* list : browses_) {
+      if (!list->isLocatedBy(control)) continue;
+      control.discardTyped();
+      return list->TakeEvent(input);
+    }
+  }
   if (arrow == 0) return false;
   if (LiveControl* next = leaveFocus() ? window_.nextStop(&control, arrow < 0) : nullptr) window_.setFocus(*next);
   return true;

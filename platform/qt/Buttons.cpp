@@ -1,6 +1,8 @@
 #include "platform/qt/Buttons.h"
 
 #include <QBoxLayout>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "platform/qt/Icons.h"
@@ -32,6 +34,19 @@ QSize ButtonView::sizeHint() const {
     return {fontMetrics().horizontalAdvance('W') + 14, usual.height() - 1};
   }
   return {usual.width() + 8, fontMetrics().height() + 13};
+}
+
+/// Some styles draw the focus as they draw the default button, and the default one would then look the same with the
+/// focus as without. The style's focus frame around the caption tells them apart, as on check boxes.
+void ButtonView::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionButton button;
+  initStyleOption(&button);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &button, this).adjusted(1, 1, -1, -1);
+  QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 CheckView::CheckView(const Control& control, Link link) : WidgetView(control, std::move(link)) {

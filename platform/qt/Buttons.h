@@ -18,6 +18,9 @@ class ButtonView : public WidgetView<QPushButton> {
   void apply(const ControlState& state) override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 /// A check box that only a scene ticks.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <algorithm>
 #include <limits>
@@ -69,8 +71,8 @@ void EntryView::placeCaret() {
 
 bool EntryView::takeKey(const Keystroke& key) {
   if (key.isCommand() || key.is(Qt::Key_Insert) || key.key == Qt::Key_Up || key.key == Qt::Key_Down ||
-      key.key == Qt::Key_PageUp || key.key == Qt::Key_PageDown) {
-    return false;
+      key.key == Qt::Key_PageUp || key.key == Qt::Key_PageDown || (control().isLocator && key.is(Qt::Key_Delete))) {
+    return false;  // a locator's Del deletes a row of its list
   }
   QKeyEvent event = key.event();
   keyPressEvent(&event);
@@ -174,6 +176,19 @@ QSize TextBoxView::sizeHint() const {
 
 QSize TextBoxView::minimumSizeHint() const {
   return sizeHint().boundedTo({textWidth(fontMetrics(), 20), 2 * fontMetrics().lineSpacing() + kEntryPadding});
+}
+
+/// Its frame shows the focus as an entry's does: a text that cannot be edited has no caret to show it.
+bool TextBoxView::event(QEvent* event) {
+  const bool taken = QPlainTextEdit::event(event);
+  if (event->type() == QEvent::Paint && hasFocus()) {
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = frameWidth();
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+  }
+  return taken;
 }
 
 void TextBoxView::mousePressEvent(QMouseEvent* event) {

@@ -62,6 +62,7 @@ class TextBoxView : public WidgetView<QPlainTextEdit> {
   QSize minimumSizeHint() const override;
 
  protected:
+  bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
 

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace qarn1 {
@@ -50,6 +52,18 @@ void ListView::apply(const ControlState& state) {
 }
 
 void ListView::takeFocus() { rows_->setFocus(); }
+
+/// The frame shows the focus as an entry's does, since a list may have no highlight, or rows of their own colours.
+void ListView::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  if (!rows_->hasFocus()) return;
+  QStyleOptionFrame frame;
+  frame.initFrom(this);
+  frame.state |= QStyle::State_HasFocus;
+  frame.lineWidth = frameWidth();
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+}
 
 QSize ListView::sizeHint() const {
   const bool tree = control().listStyle == ListStyle::Tree;

@@ -25,6 +25,7 @@ class ListView : public WidgetView<QFrame> {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void takeClick(const QMouseEvent& click);

@@ -158,8 +158,15 @@ void RowsView::resizeEvent(QResizeEvent* event) {
 }
 
 // Qt would highlight the first row of a list that has no highlight; only a scene does that.
-void RowsView::focusInEvent(QFocusEvent*) { viewport()->update(); }
-void RowsView::focusOutEvent(QFocusEvent*) { viewport()->update(); }
+void RowsView::focusInEvent(QFocusEvent*) {
+  viewport()->update();
+  parentWidget()->update();  // whose frame shows the focus
+}
+
+void RowsView::focusOutEvent(QFocusEvent*) {
+  viewport()->update();
+  parentWidget()->update();
+}
 
 void RowsView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyleOptionViewItem row = option;

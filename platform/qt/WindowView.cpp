@@ -41,8 +41,6 @@ WindowView::WindowView(std::shared_ptr<const WindowState> state, const Link& lin
       notice_(new ElidedLabel),
       status_(new QLabel),
       resizable_(stretches(*state_->body)) {
-  setAttribute(Qt::WA_KeyboardFocusChange);  // buttons and checks always show that they have the focus
-
   QWidget* body = WindowBuilder(link_, views_).build(*state_->body);
   body->setContentsMargins(kWindowMargin, kWindowMargin, kWindowMargin, kWindowMargin - 2);
   area_->setFrameShape(QFrame::NoFrame);
@@ -118,6 +116,7 @@ void WindowView::showControl(const Control& control, bool lineVisible) {
 void WindowView::showFocus() {
   ControlView* view = focusedView();
   const bool moved = std::exchange(focus_, state_->focus) != state_->focus;
+  if (moved) setAttribute(Qt::WA_KeyboardFocusChange);  // also after a click, which made Qt forget it
   if (view && !moved && (view->widget() == focusWidget() || view->widget()->isAncestorOf(focusWidget()))) return;
 
   if (auto* entry = qobject_cast<QLineEdit*>(focusWidget())) entry->setCursorPosition(0);
@@ -152,6 +151,15 @@ void WindowView::fitContents() {
 ControlView* WindowView::focusedView() const {
   const auto found = views_.find(state_->focus);
   return found == views_.end() ? nullptr : found->second;
+}
+
+/// Every control shows the focus as the style does after a move by keyboard, since the procedure moves it, and the
+/// clerk works by keyboard. Qt forgets that whenever it shows the window, and would draw the focus on entries only.
+bool WindowView::event(QEvent* event) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+  return QWidget::event(event);
 }
 
 QString WindowView::statusText() const { return status_->text(); }

@@ -31,6 +31,9 @@ class WindowView : public QWidget {
   QString statusText() const;
   QString noticeText() const;
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   QLayout* makeStatusBar();
   void showState();

@@ -6,8 +6,14 @@ namespace qarn1 {
 
 LookUp::LookUp(WindowManager& window, Field& field, std::string_view entryName, std::string_view buttonName)
     : window_(window), field_(field) {
-  if (!entryName.empty()) window.onAccepted(entryName, [this, &entry = window[entryName]] { takeEntry(entry); });
-  if (!buttonName.empty()) window.onAccepted(buttonName, [this] { takeButton(); });
+  if (!entryName.empty()) {
+    entry_ = &window[entryName];
+    window.onAccepted(entryName, [this] { takeEntry(*entry_); });
+  }
+  if (!buttonName.empty()) {
+    button_ = &window[buttonName];
+    window.onAccepted(buttonName, [this] { takeButton(); });
+  }
 }
 
 LookUp& LookUp::in(const Key& key, Field& code, std::vector<RangeTerm> others) {
@@ -73,7 +79,15 @@ bool LookUp::pick() {
   }
   field_ = *code_;
   if (picked_) picked_();
+  goOn();
   return true;
+}
+
+/// Left on the button, the cursor would take the next text nowhere, and Enter would open the picker again.
+void LookUp::goOn() {
+  const LiveControl* last = button_ ? button_ : entry_;
+  if (entry_ && button_ && window_.window().nextStop(button_) == entry_) last = entry_;
+  if (LiveControl* next = last ? window_.window().nextStop(last) : nullptr) window_.select(next->name());
 }
 
 void LookUp::takeEntry(const LiveControl& entry) {

@@ -12,7 +12,8 @@ namespace qarn1 {
 ///
 /// An accepted code that the table lacks opens the picker; without a pick the entry is refused. A blank code passes
 /// unless the entry is required. The button opens the picker at once. Either way the key's company and warehouse are
-/// the current ones, and the window's lists are read again afterwards.
+/// the current ones, and the window's lists are read again afterwards. After a pick the cursor goes on to the control
+/// after the code and its button, so that what is typed next lands there.
 class LookUp {
  public:
   using Action = std::function<void()>;
@@ -43,9 +44,12 @@ class LookUp {
   void takeButton();
   void prime();
   bool pick();
+  void goOn();
 
   WindowManager& window_;
   Field& field_;
+  const LiveControl* entry_ = nullptr;
+  const LiveControl* button_ = nullptr;
   const Key* key_ = nullptr;
   Field* code_ = nullptr;
   std::vector<RangeTerm> others_;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QStyleOptionSlider>
 #include <QTabBar>
@@ -333,6 +334,26 @@ Placement WindowDriver::placement() const { return placementOf(seat_->top()); }
 WindowDriver& WindowDriver::shot(const std::string& path) {
   if (!seat_->top().grab().save(QString::fromStdString(path))) throw DriverError("cannot write " + path);
   return *this;
+}
+
+namespace {
+
+std::string pictureOf(QWidget& widget) {
+  QByteArray bytes;
+  QBuffer file(&bytes);
+  file.open(QIODevice::WriteOnly);
+  widget.grab().save(&file, "PNG");
+  return bytes.toStdString();
+}
+
+}  // namespace
+
+std::string WindowDriver::picture() const { return pictureOf(seat_->top()); }
+
+std::string WindowDriver::picture(std::string_view control) const {
+  const auto [id, view] = seat_->find(control);
+  if (!view) throw seat_->unknown(control);
+  return pictureOf(*view->widget());
 }
 
 std::vector<ShownControl> WindowDriver::controls() const {

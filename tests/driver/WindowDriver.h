@@ -135,6 +135,10 @@ class WindowDriver {
   Placement placement() const;
   /// Saves a picture of the top window, or of the question above it.
   WindowDriver& shot(const std::string& path);
+  /// The same picture, as the bytes of a PNG file: two pictures are alike when their bytes are.
+  std::string picture() const;
+  /// The picture of one control of the top window, likewise.
+  std::string picture(std::string_view control) const;
 
   // Its controls.
   std::vector<ShownControl> controls() const;

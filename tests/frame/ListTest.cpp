@@ -58,6 +58,25 @@ TEST_P(LongList, TypingLocatesAndLeavesTheCursorInTheList) {
   }
 }
 
+TEST_F(List, InsAndDelInALocatorActOnTheListAndEnterStillLocates) {
+  EXPECT_EQ(driver.open("BrwGSI").focus(), "?GSI:SINONIMO");  // a list that opens in its locator
+  EXPECT_EQ(driver.key("Ins").top(), "Qarn1:FrmGSI");
+  driver.key("Esc").key("Esc");
+
+  driver.open("BrwETN").keys("Z");
+  ASSERT_EQ(driver.focus(), "?ETN:ESTANTE");
+  EXPECT_EQ(driver.key("Ins").status(), "Registrando Estante");
+  driver.keys("C1\tCremas\n");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "C1 Cremas"));
+
+  driver.focusOn("?ETN:ESTANTE").keys("B\n");
+  EXPECT_EQ(driver.focus(), kList);
+  driver.focusOn("?ETN:ESTANTE").keys("A").key("Del");
+  EXPECT_NE(driver.message(), "");  // about the highlighted row, not the half-typed code
+  driver.answer(Answer::Yes);
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "C1 Cremas"));
+}
+
 TEST_F(List, SelectModeStartsOnTheBuffersCodeAndAnswersWithTheStoredRow) {
   EXPECT_FALSE(driver.open("BrwETN").isVisible("?Select:2"));
   EXPECT_THAT(driver.column(kList, 1), ElementsAre("A1", "B1"));

@@ -1,0 +1,41 @@
+#include "tests/support/WindowTest.h"
+
+namespace qarn1 {
+namespace {
+
+/// The item-class form, whose pharmaceutical form is a code with its "..." button, followed by an entry.
+class LookUps : public WindowTest {
+ protected:
+  static constexpr const char* kCode = "?GSI:FOR_FAR";
+  static constexpr const char* kNext = "?GSI:CONCENTRA";
+
+  LookUps() {
+    sql("INSERT INTO FFO VALUES ('JAR', 'Jarabe'), ('TAB', 'Tableta')");
+    driver.open("FrmGSI", Request::Insert).keys("C9\tTabletas\t");
+  }
+};
+
+TEST_F(LookUps, APickGoesOnToTheNextFieldAndWhatIsTypedNextLandsThere) {
+  ASSERT_EQ(driver.focus(), kCode);
+  driver.keys("T\t");
+  ASSERT_EQ(driver.top(), "Qarn1:BrwFFO");
+  driver.key("Enter").keys("500mg");
+  EXPECT_EQ(driver.text(kCode), "TAB");
+  EXPECT_EQ(driver.focus(), kNext);
+  EXPECT_EQ(driver.text(kNext), "500mg");
+
+  // The same after a pick through the button, where Enter would otherwise open the look-up again.
+  ASSERT_EQ(driver.key("Shift+Tab").focus(), "?CALLLOOKUP");
+  driver.key("Enter").key("Up").key("Enter");
+  EXPECT_EQ(driver.text(kCode), "JAR");
+  EXPECT_EQ(driver.focus(), kNext);
+}
+
+TEST_F(LookUps, ACancelledLookUpLeavesTheCursorOnTheCode) {
+  driver.keys("X\t").key("Esc");
+  EXPECT_EQ(driver.top(), "Qarn1:FrmGSI");
+  EXPECT_EQ(driver.focus(), kCode);
+}
+
+}  // namespace
+}  // namespace qarn1

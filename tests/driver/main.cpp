@@ -47,7 +47,7 @@ docs/driver.md tells every request and answer.
 It signs in as the database's login, to company 01 and warehouse 01, and first clears the rights stored for that user
 alone. A new file or an empty database gets its tables, as in qarn1-host.
 
-  --db ADDRESS   the database: an SQLite file, or postgresql://[USER@]HOST/DATABASE
+  --db ADDRESS   the database: an SQLite file, or an address such as postgresql:///qarn1
   --help         shows this, and does nothing else
 )";
 

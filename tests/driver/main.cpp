@@ -41,9 +41,33 @@ void serve(const std::string& address) {
 }  // namespace
 }  // namespace qarn1
 
+namespace {
+
+constexpr const char* kUsage = "usage: qarn1-driver --db FILE|postgresql://...\n";
+
+constexpr const char* kHelp = R"(usage: qarn1-driver --db FILE|postgresql://...
+
+Works the windows of the library from a script in any language, without a screen. It reads one request a line on its
+standard input, a JSON object such as {"open": "BrwART"} or {"key": "Ins"}, carries it out as a user at the keyboard
+would, and answers each with one line: a JSON object that describes the top window, its controls, and any error.
+docs/driver.md tells every request and answer.
+
+It signs in as the database's login, to company 01 and warehouse 01, and first clears the rights stored for that user
+alone. A new file or an empty database gets its tables, as in qarn1-host.
+
+  --db ADDRESS   the database: an SQLite file, or an address such as postgresql:///qarn1
+  --help         shows this, and does nothing else
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::cout << kHelp;
+    return EXIT_SUCCESS;
+  }
   if (argc != 3 || std::string(argv[1]) != "--db") {
-    std::cerr << "usage: qarn1-driver --db FILE|postgresql://...\n";
+    std::cerr << kUsage << "qarn1-driver --help tells more.\n";
     return 2;
   }
   try {

@@ -31,9 +31,30 @@ void shoot(WindowDriver& driver, const std::string& baseName) {
 }  // namespace
 }  // namespace qarn1
 
+namespace {
+
+constexpr const char* kHelp = R"(usage: qarn1-screenshots DIRECTORY
+
+Opens every window of the library in turn, without a screen, on demonstration data of its own that it makes afresh
+in a temporary folder, and writes a picture of each into DIRECTORY, which it makes if needed: BrwART.png, and
+BrwART-2.png for its second tab, and so on. scripts/screenshots builds it and writes into build/screenshots/.
+
+  --help   shows this, and writes nothing
+)";
+
+}  // namespace
+
 int main(int count, char** arguments) try {
   using namespace qarn1;
-  if (count != 2) throw std::invalid_argument("usage: qarn1-screenshots DIRECTORY");
+  const std::string_view argument = count == 2 ? arguments[1] : "";
+  if (argument == "--help") {
+    fmt::print("{}", kHelp);
+    return 0;
+  }
+  if (count != 2 || argument.empty() || argument.starts_with('-')) {
+    fmt::print(stderr, "usage: qarn1-screenshots DIRECTORY\nqarn1-screenshots --help tells more.\n");
+    return 2;
+  }
   const std::filesystem::path directory = std::filesystem::absolute(arguments[1]);
   std::filesystem::create_directories(directory);
 

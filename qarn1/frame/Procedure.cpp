@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/DatePicker.h"
@@ -26,6 +28,15 @@ std::string qualified(std::string_view name) {
 
 bool mayRun(std::string_view label) { return O_VERIFI(KPW.USUARIO.text(), KPW.APLICACION.text(), label); }
 
+/// The update that a window of this thread, having the right for it, is opening its form for. The form that it opens
+/// takes it, so that a right given for a list lets the list's own forms write, and lends itself to nothing else.
+thread_local std::optional<Request> vouchedUpdate;
+
+const UpdateRight* updateRightOf(Request request) {
+  const auto found = std::ranges::find(kUpdates, request, &UpdateRight::request);
+  return found == kUpdates.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 Procedure::Procedure(std::string_view name, Window structure) : WindowManager(qualified(name), std::move(structure)) {
@@ -36,7 +47,14 @@ Procedure::Procedure(std::string_view name, Window structure) : WindowManager(qu
 }
 
 Response Procedure::Run(WindowProcedure procedure, Request request) {
-  return WindowManager::Run(procedure, hasAnyRight() ? request : Request::View);
+  const Request given = hasAnyRight() ? request : Request::View;
+  const UpdateRight* const update = updateRightOf(given);
+  const std::optional<Request> vouched = update && rights_.*(update->right) ? std::optional(given) : std::nullopt;
+  struct Vouching {
+    std::optional<Request> outer;
+    ~Vouching() { vouchedUpdate = outer; }
+  } vouching{std::exchange(vouchedUpdate, vouched)};
+  return WindowManager::Run(procedure, given);
 }
 
 LookUp& Procedure::lookUp(Field& field, std::string_view buttonName) {
@@ -59,13 +77,15 @@ void Procedure::requireRight(std::string_view buttonName, bool Rights::*right) {
 }
 
 Level Procedure::Init() {
+  const bool vouched = std::exchange(vouchedUpdate, std::nullopt) == request();
   KPW.PROCESO = label();
   if (!mayRun(label())) return Level::Fatal;
   // The globals will hold the rights of whatever this window opens.
   rights_ = {!KPW.A_ADI.isBlank(), !KPW.A_MOD.isBlank(), !KPW.A_BOR.isBlank(), !KPW.A_VERONLY.isBlank()};
-  // Whoever calls it, a window inserts, changes or deletes only with that right; otherwise it only shows.
-  for (const auto& [update, right] : kUpdates) {
-    if (request() == update && !(rights_.*right)) runAsView();
+  // A window inserts, changes or deletes only with that right, its own or that of the window that opened it for
+  // this; otherwise it only shows, whoever calls it.
+  if (const UpdateRight* update = updateRightOf(request()); update && !(rights_.*(update->right)) && !vouched) {
+    runAsView();
   }
 
   if (const Level prepared = prepare(); prepared != Level::Benign) return prepared;

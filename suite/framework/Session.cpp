@@ -128,11 +128,13 @@ void signIn() {
   const std::optional<LoginRoles> roles = checkSomeRole(login);
   const std::vector<Row> rows = connection().query("SELECT GRUPO FROM KPWUSR WHERE USUARIO = ?", {login});
   if (rows.empty()) {
+    // Where the database keeps roles, the group to register is that of the login's role, or it would be refused next.
+    const std::string_view group = roles ? groupOfRole(roles->held.back()) : kOperators;
     throw UnknownUser(
         fmt::format("El usuario «{}» no está registrado en esta base de datos.\n"
                     "Un administrador puede registrarlo con:\n"
-                    "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ({}, 'OPER');",
-                    login, sqlLiteral(login)));
+                    "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ({}, {});",
+                    login, sqlLiteral(login), sqlLiteral(group)));
   }
   if (roles) checkRoleOfGroup(login, clip(rows[0][0].text()), *roles);
   KPW.USUARIO = login;

@@ -111,6 +111,27 @@ TEST_F(Security, AFormCalledToWriteWithoutThatRightOnlyShowsTheRecord) {
   }
 }
 
+TEST_F(Security, RightsGivenInAListLetItsFormsWriteThoughTheGroupOnlyLooksElsewhere) {
+  sql("UPDATE KPWUSR SET GRUPO = 'CONS'");
+  setGroupRights("CONS", "Qarn1:BrwETN", Rights{.add = true, .change = true, .remove = true});
+  driver.open("BrwETN");
+  EXPECT_EQ(opened([&] { driver.key("Ins"); }), "Registrando Estante");
+  EXPECT_EQ(opened([&] { driver.key("Enter"); }), "Cambiando Estante");
+  EXPECT_EQ(opened([&] { driver.key("Del"); }), "delete");
+  driver.key("Enter").type("?ETN:DESCRIPCION", "Otro").press("?OK");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Otro", "B1 Tabletas"));
+  driver.key("Esc");
+
+  // Called by anything but that list, the form keeps to the group's rights for it.
+  driver.set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "A1");
+  EXPECT_EQ(opened([&] { driver.open("FrmETN", Request::Delete); }), "View Record");
+  // Nor does the list lend a right that it lacks itself.
+  setGroupRights("CONS", "Qarn1:BrwETN", Rights{.change = true});
+  setGroupRights("CONS", "Qarn1:FrmETN", Rights{.viewOnly = true});
+  EXPECT_EQ(opened([&] { driver.open("BrwETN").key("Del"); }), "");
+  EXPECT_EQ(opened([&] { driver.key("Enter"); }), "Cambiando Estante");
+}
+
 TEST_F(Security, AWindowOpenedToLookOpensWhatItOpensToLook) {
   for (const Request request : {Request::None, Request::Select, Request::View}) {
     SCOPED_TRACE(static_cast<int>(request));

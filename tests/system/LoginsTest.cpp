@@ -323,6 +323,18 @@ TEST_F(Logins, ALoginWhoseGroupAndRoleDisagreeIsToldWhichToMend) {
     expectDone(creator_->run(mend));
   }
   signInAs(plain);
+
+  // Not registered, it is told to be registered in the group of its role, which then lets it in.
+  expectDone(creator_->run(fmt::format("DELETE FROM KPWUSR WHERE USUARIO = {}", sqlLiteral(plain))));
+  try {
+    signInAs(plain);
+    ADD_FAILURE() << "an unregistered login signed in";
+  } catch (const UnknownUser& refusal) {
+    const std::string mend = fmt::format("INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ({}, 'CONS');", sqlLiteral(plain));
+    EXPECT_THAT(refusal.what(), HasSubstr(mend));
+    expectDone(creator_->run(mend));
+  }
+  signInAs(plain);
   signInAs(oper);  // a group of one's own takes any role
   EXPECT_EQ(KPW.GRUPO.text(), "BOD");
 }

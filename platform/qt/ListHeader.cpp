@@ -27,7 +27,7 @@ ListHeader::ListHeader(const Control& list, const QFontMetrics& cellMetrics)
     const auto [first, last] = groupOf(index++);
     const int needed = std::max(widthOf(each.heading), widthOf(each.group) / (last - first + 1) + 1);
     const int wanted = pictureWidth(cellMetrics, each.picture, kWidestByPicture) + kPadding;
-    widths_.push_back({needed, std::max(needed, wanted), Picture(each.picture).isText()});
+    widths_.push_back({needed, std::max(needed, wanted), std::max(needed, wanted), Picture(each.picture).isText()});
   }
   connect(this, &QHeaderView::sectionResized, this, [this] {
     if (!fitting_ && underMouse() && QApplication::mouseButtons() != Qt::NoButton) resizedByUser_ = true;
@@ -67,6 +67,19 @@ void ListHeader::fit(int room) {
   for (const Width& each : widths_) {
     sizes.push_back(each.needed + static_cast<int>(share * (each.wanted - each.needed)));
     room -= sizes.back();
+  }
+  // A text longer than its picture was reckoned at would push the columns after it out of sight: the widest texts
+  // give that room back, down to what their picture holds, and show the rest of such a text cut.
+  while (room < 0) {
+    int widest = -1;
+    for (int column = 0; column < std::ssize(sizes); ++column) {
+      if (!widths_[column].isText || sizes[column] <= widths_[column].reckoned) continue;
+      if (widest < 0 || sizes[column] > sizes[widest]) widest = column;
+    }
+    if (widest < 0) break;
+    const int given = std::min(-room, sizes[widest] - widths_[widest].reckoned);
+    sizes[widest] -= given;
+    room += given;
   }
   // Spare room goes to a description, if there is one; otherwise every column gets its part.
   const auto widest =

@@ -26,8 +26,9 @@ class ListHeader : public QHeaderView {
 
  private:
   struct Width {
-    int needed;  // by its heading and the cells seen so far
-    int wanted;  // by its picture too
+    int needed;    // by its heading and the cells seen so far
+    int wanted;    // by its picture too
+    int reckoned;  // by its heading and its picture alone
     bool isText;
   };
 

@@ -175,5 +175,17 @@ TEST_P(Prices, ANumberThatDoesNotFitItsPictureIsRefusedInPlace) {
   EXPECT_THAT(driver.highlighted(kList), ElementsAre("12", "Mayorista", "150.50"));
 }
 
+// The list opens as wide as the first page needs; a later page may hold a description wider than that.
+TEST_P(Prices, AWideDescriptionOnALaterPageLeavesTheDiscountsPercentageInSight) {
+  for (int number = 10; number < 40; ++number) {
+    sql("INSERT INTO DSC (DSCTO, DESCRIPCION, PORCENT) VALUES (" + std::to_string(number) + ", 'Corto', 5)");
+  }
+  sql("INSERT INTO DSC (DSCTO, DESCRIPCION, PORCENT) VALUES (99, 'MMMMMMMMMMMMMMMMMMMM', 99.99)");
+  EXPECT_THAT(driver.open("BrwDSC").control(kList).cut, testing::IsEmpty());
+  EXPECT_THAT(driver.key("End").control(kList).cut, ElementsAre("MMMMMMMMMMMMMMMMMMMM"));
+  driver.resize(900, 500);
+  EXPECT_THAT(driver.control(kList).cut, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace qarn1

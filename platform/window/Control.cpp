@@ -110,7 +110,7 @@ Window& Window::maximized() {
   return *this;
 }
 
-Window window(std::string title, Controls controls) { return {std::move(title), stack(std::move(controls)), {}}; }
+Window window(std::string title, Controls controls) { return {std::move(title), stack(std::move(controls)), {}, {}}; }
 
 Control stack(Controls controls) { return make(ControlKind::Stack, {}, {}, std::move(controls)); }
 Control line(Controls controls) { return make(ControlKind::Line, {}, {}, std::move(controls)); }

@@ -185,7 +185,9 @@ class EveryDoor : public testing::TestWithParam<std::tuple<Backend, Group>> {
     driver.press(bulk.accept);
     answerAnything();
     const std::string written = takeWrites();
-    if (!allowed) EXPECT_EQ(written, "");
+    if (!allowed) {
+      EXPECT_EQ(written, "");
+    }
     if (!written.empty()) wrote.insert(std::string(bulk.label));
   }
 
@@ -250,7 +252,9 @@ TEST_P(EveryDoor, NoFormWritesWithARequestThatTheGroupHasNoRightFor) {
         continue;
       }
       EXPECT_EQ(written, "");
-      if (asked) EXPECT_NE(asked->caption, "Confirmar borrado");
+      if (asked) {
+        EXPECT_NE(asked->caption, "Confirmar borrado");
+      }
     }
   }
   // A group that may write does write, so the attempts above are real ones.
@@ -282,8 +286,12 @@ TEST_P(EveryDoor, NoBulkWindowWritesFromAWindowOpenedToLookOrWithoutItsRight) {
       EXPECT_TRUE(openers.contains(fmt::format("{} {} Qarn1:{}", opener, request, window))) << opener << " " << window;
     }
   }
-  if (group().rights.add) EXPECT_TRUE(wrote.contains("Qarn1:WinDupaBDG"));
-  if (group().rights.change) EXPECT_TRUE(wrote.contains("Qarn1:WinChgRLP"));
+  if (group().rights.add) {
+    EXPECT_TRUE(wrote.contains("Qarn1:WinDupaBDG"));
+  }
+  if (group().rights.change) {
+    EXPECT_TRUE(wrote.contains("Qarn1:WinChgRLP"));
+  }
 }
 
 std::string caseName(const testing::TestParamInfo<std::tuple<Backend, Group>>& info) {

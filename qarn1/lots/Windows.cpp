@@ -105,7 +105,7 @@ Control zoneAndLocationEntries() {
                entry(LIV.SUBGRUPO, "@s12").prompt("Ubicación :").withButton("?CallLookup:3")});
 }
 
-std::vector<std::string> placedLotOrder(const std::vector<std::string>& beforeExpiry) {
+std::vector<std::string> placedLotSecurity(const std::vector<std::string>& beforeExpiry) {
   std::vector<std::string> order = {"?LIV:NROLOTE",  "?LIV:IDTERCERO", "?CallLookup",   "?LIV:FECHARECIBO",
                                     "?Button4",      "?Button5",       "?CallLookup:2", "?LIV:GRUPO",
                                     "?LIV:SUBGRUPO", "?CallLookup:3"};

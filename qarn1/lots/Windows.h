@@ -51,8 +51,9 @@ Control supplierEntry();
 Control receiptDateEntry();
 Control expiryDateEntry();
 Control zoneAndLocationEntries();
-/// The window order of a form with those entries. `beforeExpiry` is what else it has.
-std::vector<std::string> placedLotOrder(const std::vector<std::string>& beforeExpiry = {});
+/// What control security covers in a form with those entries, in its own order; Tab follows the layout.
+/// `beforeExpiry` is what else the form has.
+std::vector<std::string> placedLotSecurity(const std::vector<std::string>& beforeExpiry = {});
 
 Column receiptDateColumn();
 Column expiryDateColumn();

@@ -12,8 +12,8 @@ Window Qarn1069() {
       expiryDateEntry(),
   };
   return formWindow("Registro de Lotes de Inventarios", fields, "&General")
-      .order({"?LIV:LOTENROINTERNO", "?LIV:NROLOTE", "?LIV:IDTERCERO", "?CallLookup", "?LIV:FECHARECIBO", "?Button4",
-              "?Button5", "?LIV:FECHAVENCMTO", "?OK", "?Cancel", "?Help"});
+      .secures({"?LIV:LOTENROINTERNO", "?LIV:NROLOTE", "?LIV:IDTERCERO", "?CallLookup", "?LIV:FECHARECIBO", "?Button4",
+                "?Button5", "?LIV:FECHAVENCMTO", "?OK", "?Cancel", "?Help"});
 }
 
 }  // namespace qarn1

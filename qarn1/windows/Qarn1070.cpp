@@ -8,7 +8,7 @@ Window Qarn1070() {
       lotNumberDisplay(), supplierNumberEntry(),    supplierEntry(),
       receiptDateEntry(), zoneAndLocationEntries(), expiryDateEntry(),
   };
-  return formWindow("Registro de Lotes de Inventarios", fields, "&General").order(placedLotOrder());
+  return formWindow("Registro de Lotes de Inventarios", fields, "&General").secures(placedLotSecurity());
 }
 
 }  // namespace qarn1

@@ -15,7 +15,7 @@ Window Qarn1096(Field& stock) {
       display(SAIL.Q_INICIAL, "@n-12.2").prompt("Cantidad Inicial :"),
       expiryDateEntry(),
   };
-  return formWindow("Registro de Lotes por Articulo", fields, "&General").order(placedLotOrder({"?SAIL:EXIST"}));
+  return formWindow("Registro de Lotes por Articulo", fields, "&General").secures(placedLotSecurity({"?SAIL:EXIST"}));
 }
 
 }  // namespace qarn1

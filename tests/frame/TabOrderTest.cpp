@@ -66,5 +66,18 @@ TEST_F(TabOrder, FollowsTheLayoutAndNotTheSecurityList) {
             (Texts{"?BROWSE:1", "?INSERT", "?CHANGE", "?DELETE", "?CLOSE", "?HELP", "?LIST", "?LIST:2"}));
 }
 
+/// A date's calendar button and a code's look-up button come right after their own entry.
+TEST_F(TabOrder, TakesTheLotFormsInTheOrderTheyAreSeen) {
+  driver.set("LIV:COMPANIA", "01").set("LIV:BODEGA", "01").open("FrmLIV", Request::Insert);
+  EXPECT_EQ(round("?LIV:NROLOTE"), (Texts{"?LIV:NROLOTE", "?LIV:IDTERCERO", "?CALLLOOKUP", "?LIV:FECHARECIBO",
+                                          "?BUTTON4", "?LIV:FECHAVENCMTO", "?BUTTON5", "?OK", "?CANCEL", "?HELP"}));
+  driver.key("Esc");
+
+  driver.open("FrmLIVFLA", Request::Insert);
+  EXPECT_EQ(round("?LIV:NROLOTE"), (Texts{"?LIV:NROLOTE", "?LIV:IDTERCERO", "?CALLLOOKUP", "?LIV:FECHARECIBO",
+                                          "?BUTTON4", "?LIV:GRUPO", "?CALLLOOKUP:2", "?LIV:SUBGRUPO", "?CALLLOOKUP:3",
+                                          "?LIV:FECHAVENCMTO", "?BUTTON5", "?OK", "?CANCEL", "?HELP"}));
+}
+
 }  // namespace
 }  // namespace qarn1

@@ -7,6 +7,7 @@
 
 #include "platform/classes/FileManager.h"
 #include "platform/values/Calendar.h"
+#include "qarn1/frame/KeptBuffers.h"
 #include "suite/business/FNSQLFMT.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/dictionary/Lots.h"
@@ -15,35 +16,6 @@ namespace qarn1 {
 namespace {
 
 constexpr std::string_view kNegativeStock = "No Puede Ingresar Existencias Negativas";
-
-/// Puts the buffers that a move writes back as they were, unless they are kept.
-class SavedBuffers {
- public:
-  SavedBuffers() {
-    for (Table* table : std::initializer_list<Table*>{&LIV, &ARTL, &SAI, &SAIL, &MVM}) {
-      saved_.push_back({table, table->snapshot(), table->lastRead()});
-    }
-  }
-  SavedBuffers(const SavedBuffers&) = delete;
-  SavedBuffers& operator=(const SavedBuffers&) = delete;
-
-  ~SavedBuffers() {
-    for (Buffer& buffer : saved_) {
-      buffer.table->restore(buffer.values);
-      buffer.table->lastRead() = std::move(buffer.lastRead);
-    }
-  }
-
-  void keep() { saved_.clear(); }
-
- private:
-  struct Buffer {
-    Table* table;
-    Row values;
-    Row lastRead;
-  };
-  std::vector<Buffer> saved_;
-};
 
 // These end the move: `run` catches what they throw, once everything is undone.
 [[noreturn]] void refuse(std::string_view text) { throw MoveRefusal{MoveRefusal::Check, std::string(text)}; }
@@ -99,7 +71,8 @@ std::optional<MoveRefusal> LotMove::run(const std::function<bool()>& saveLot) {
   date_ = today();
   try {
     Transaction transaction;
-    SavedBuffers buffers;  // ends first: a manager's report waits for the transaction, and shows over the form
+    // Ends first: a manager's report waits for the transaction, and shows over the form.
+    KeptBuffers buffers{&LIV, &ARTL, &SAI, &SAIL, &MVM};
     // One move at a time in a warehouse, or two would count on to the same free number.
     connection().lockName(fmt::format("LIV#{}#{}", company_.text(), warehouse_.text()));
 

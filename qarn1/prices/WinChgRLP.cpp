@@ -1,4 +1,5 @@
 #include "qarn1/frame/Frame.h"
+#include "qarn1/frame/KeptBuffers.h"
 #include "qarn1/prices/Windows.h"
 #include "suite/dictionary/Items.h"
 #include "suite/dictionary/Prices.h"
@@ -24,36 +25,12 @@ void lookUpBound(Procedure& window, const PriceRange& range, Field& bound, std::
   });
 }
 
-/// The look-ups read into the buffers that the caller shows: an item list or an item's data would go on with the
-/// item looked up. They get theirs back when the window closes.
-class CallersBuffers {
- public:
-  CallersBuffers() {
-    for (Table* table : std::initializer_list<Table*>{&ART, &LIP, &MND})
-      saved_.push_back({table, table->snapshot(), table->lastRead()});
-  }
-  CallersBuffers(const CallersBuffers&) = delete;
-  CallersBuffers& operator=(const CallersBuffers&) = delete;
-  ~CallersBuffers() {
-    for (Saved& each : saved_) {
-      each.table->restore(each.values);
-      each.table->lastRead() = std::move(each.lastRead);
-    }
-  }
-
- private:
-  struct Saved {
-    Table* table;
-    Row values;
-    Row lastRead;
-  };
-  std::vector<Saved> saved_;
-};
-
 }  // namespace
 
 void WinChgRLP() {
-  const CallersBuffers callers;
+  // The look-ups read into the buffers that the caller shows: an item list or an item's data would go on with the
+  // item looked up. They get theirs back when the window closes.
+  const KeptBuffers callers{&ART, &LIP, &MND};
   PriceRange range;
   Procedure window("WinChgRLP", Qarn1033(range));
   window.help(

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/classes/BulkInsert.h"
+#include "qarn1/frame/KeptBuffers.h"
 #include "qarn1/frame/SqlReport.h"
 #include "suite/business/FNSQLFMT.h"
 #include "suite/dictionary/Catalogues.h"
@@ -23,21 +24,6 @@ struct Step {
   std::string selected;  // likewise the select statement
   std::string_view caption;
   std::vector<const Field*> progressKey;
-};
-
-/// Puts a buffer back as it was: the window that asked for the copy may be working on the row in it.
-class BufferGuard {
- public:
-  explicit BufferGuard(Table& table) : table_(table), values_(table.snapshot()), lastRead_(table.lastRead()) {}
-  ~BufferGuard() {
-    table_.restore(values_);
-    table_.lastRead() = std::move(lastRead_);
-  }
-
- private:
-  Table& table_;
-  Row values_;
-  Row lastRead_;
 };
 
 /// One run of the duplication. The steps that answer say whether the source had any rows.
@@ -136,7 +122,7 @@ class Duplication {
          [this] { total_ = WDUM.C1.integer(); });
     if (total_ < 1) return false;
 
-    const BufferGuard guard(step.table);
+    const KeptBuffers guard{&step.table};  // the window that asked for the copy may be working on its row
     send(step.table, fmt::format("Select * from {}{}", step.table.label(), step.selected), [&] {
       advance(step);
       takeRow();

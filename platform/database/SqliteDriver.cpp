@@ -23,6 +23,7 @@ constexpr Dialect sqliteDialect{
     .nullsFirst = "",
     .lockRows = "",
     .lockName = "",
+    .lockTable = "",
     .innerJoin = "CROSS JOIN",
     .position = "INSTR",
     .listColumns =

@@ -32,6 +32,9 @@ struct Dialect {
   std::string_view listColumns;  ///< Gives table, column and type for every column, in their order.
   /// Statements after which a row that enters the table {0} with 0 in the column {1} gets the next number there.
   std::array<std::string_view, 2> numberRows;
+  /// Finds the function, named as its parameter, of the first statement of `numberRows` as an earlier version made
+  /// it, which the owner of the tables makes anew; empty when there is none.
+  std::string_view staleNumbering;
   /// The database keeps roles of its own, with grants on tables.
   bool keepsRoles = false;
 };

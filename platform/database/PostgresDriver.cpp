@@ -43,6 +43,11 @@ constexpr Dialect postgresDialect{
                    "NEW.{1} := (SELECT GREATEST(MAX({1}), 0) + 1 FROM {0}); RETURN NEW; END $$",
                    "CREATE TRIGGER {0}_NEXT_{1} BEFORE INSERT ON {0} FOR EACH ROW WHEN (NEW.{1} = 0) "
                    "EXECUTE FUNCTION {0}_NEXT_{1}()"},
+    // Under a lock that any login could hold.
+    .staleNumbering =
+        "SELECT 1 FROM pg_proc WHERE proname = CAST(? AS TEXT) AND pronamespace = "
+        "CAST(current_schema() AS regnamespace) AND pg_has_role(proowner, 'USAGE') AND "
+        "prosrc LIKE '%pg_advisory_xact_lock%'",
     .keepsRoles = true,
 };
 

@@ -546,6 +546,13 @@ TEST_F(Logins, OnlyTheDatabasesRolesConnectAndALookerHoldsUpNoWriter) {
   EXPECT_THAT(told, AllOf(HasSubstr("no puede conectarse"),
                           HasSubstr(fmt::format("GRANT {} TO {};", sqlIdentifier(database_ + "_oper"), stranger))));
 
+  // As an earlier version numbered rows: the owner's start makes that anew.
+  expectDone(creator_->run(
+      "CREATE OR REPLACE FUNCTION RLP_NEXT_CNSRLP() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+      "pg_advisory_xact_lock(hashtextextended('RLP', 0)); NEW.CNSRLP := (SELECT GREATEST(MAX(CNSRLP), 0) + 1 FROM "
+      "RLP); RETURN NEW; END $$"));
+  signInAs(creator);
+
   // Every lock that numbers rows, taken by a looker.
   SqlLink looker(address(cons));
   expectDone(

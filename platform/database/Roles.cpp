@@ -67,7 +67,7 @@ bool roleExists(const std::string& name) {
   return !connection().query("SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS TEXT)", {name}).empty();
 }
 
-/// The program's own tables, as the last start declared them: other tables of the schema are no concern of its.
+/// The program's own tables, as the last start declared them: the schema's other tables are none of its business.
 std::mutex declaredMutex;
 std::string declaredTables;
 
@@ -85,8 +85,6 @@ struct Privilege {
   std::string table;
   std::string privilege;
   std::string column;
-
-  auto operator<=>(const Privilege&) const = default;
 };
 
 /// What each role is given: all read every table; writers, and every role above them, write it. Readers may add
@@ -133,6 +131,7 @@ std::vector<Privilege> excessPrivileges(const std::vector<Privilege>& wanted, co
   return excess;
 }
 
+/// How many of the rights are missing, counting all those of a role that does not exist.
 std::size_t countMissing(const std::vector<Privilege>& wanted) {
   std::vector<std::string> rows;
   Row parameters;

@@ -36,7 +36,9 @@ enum class Role { Reader, Operator, Administrator };
 /// Which roles may write a table. Every role reads every table.
 struct TableAccess {
   Role writers = Role::Operator;  ///< insert, change and delete, as does every role above them
-  bool readersAdd = false;        ///< readers may insert rows too, but neither change nor delete one
+  bool readersAdd = false;        ///< readers may insert rows too, giving their key alone, but change and delete none
+  /// Where readers add rows, what each must meet, as SQL over the new row's columns (`NEW.USO`); empty for any.
+  std::string readersAddOnly{};
 };
 using AccessRule = std::function<TableAccess(const Table&)>;
 

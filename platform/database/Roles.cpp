@@ -110,6 +110,47 @@ std::vector<Privilege> wantedPrivileges(std::span<Table* const> tables, const Ac
   return wanted;
 }
 
+/// A table to which readers add only rows of one kind, and what those meet.
+struct ReadersCheck {
+  std::string table;
+  std::string condition;
+
+  std::string name() const { return table + "_ADDED_BY_READERS"; }
+};
+
+std::vector<ReadersCheck> readersChecks(std::span<Table* const> tables, const AccessRule& access) {
+  std::vector<ReadersCheck> checks;
+  for (const Table* table : tables) {
+    const TableAccess rule = access ? access(*table) : TableAccess{};
+    if (rule.readersAdd && !rule.readersAddOnly.empty()) {
+      checks.push_back({std::string(table->sqlName()), rule.readersAddOnly});
+    }
+  }
+  return checks;
+}
+
+bool isCheckMissing(const ReadersCheck& check) {
+  return connection()
+      .query("SELECT 1 FROM pg_trigger WHERE tgrelid = CAST(CAST(? AS TEXT) AS regclass) AND tgname = lower(?)",
+             {check.table, check.name()})
+      .empty();
+}
+
+/// The rows that a reader may not add are refused by a trigger, which passes whoever may change the table.
+void keepCheck(const ReadersCheck& check) {
+  connection().execute(fmt::format(
+      "CREATE OR REPLACE FUNCTION {0}() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$ BEGIN "
+      "IF {2} THEN RETURN NEW; END IF; "
+      "RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege', MESSAGE = 'permission denied for table {1}'; "
+      "END $$",
+      check.name(), check.table, check.condition));
+  if (!isCheckMissing(check)) return;
+  connection().execute(
+      fmt::format("CREATE TRIGGER {0} BEFORE INSERT ON {1} FOR EACH ROW WHEN (NOT has_table_privilege('{1}', "
+                  "'UPDATE')) EXECUTE FUNCTION {0}()",
+                  check.name(), check.table));
+}
+
 /// Writes that the three roles hold on the program's tables beyond `wanted`, as it is kept after a version that
 /// gave more: each is taken away.
 std::vector<Privilege> excessPrivileges(const std::vector<Privilege>& wanted, const std::array<std::string, 3>& names) {
@@ -339,10 +380,14 @@ void keepRoles(std::span<Table* const> tables, const AccessRule& access, bool cr
   }
   const std::array<std::string, 3> names = storedNames();
   const std::vector<Privilege> wanted = wantedPrivileges(tables, access, names);
+  const std::vector<ReadersCheck> checks = readersChecks(tables, access);
   if (!creating) {
     if (!ownsTables(tables)) return;
     refuseOtherWriters();
-    if (countMissing(wanted) == 0 && excessPrivileges(wanted, names).empty() && !connectsToAll(names)) return;
+    if (countMissing(wanted) == 0 && excessPrivileges(wanted, names).empty() && !connectsToAll(names) &&
+        std::ranges::none_of(checks, isCheckMissing)) {
+      return;
+    }
   }
 
   Transaction transaction;
@@ -392,6 +437,7 @@ void keepRoles(std::span<Table* const> tables, const AccessRule& access, bool cr
   }
   apply("REVOKE", "FROM", excessPrivileges(wanted, names));
   apply("GRANT", "TO", wanted);
+  for (const ReadersCheck& check : checks) keepCheck(check);
   // Only the database's own roles connect to it; a login of another database of the server is refused at the door.
   if (ownsDatabase()) {
     const std::string database = sqlIdentifier(databaseName());

@@ -75,7 +75,11 @@ void openDatabase(std::string address, const std::vector<Table*>& extraTables, c
       return extraAccess ? extraAccess(table) : TableAccess{};
     }
     // Whoever only looks at a record's variables still has their values prepared, each as it is defined.
-    return TableAccess{.readersAdd = table.sqlName() == VGSD.sqlName()};
+    if (table.sqlName() != VGSD.sqlName()) return TableAccess{};
+    return TableAccess{.readersAdd = true,
+                       .readersAddOnly =
+                           "EXISTS (SELECT FROM VGS WHERE UPPER(RTRIM(VGS.USO)) = UPPER(RTRIM(NEW.USO)) "
+                           "AND VGS.IDVARIABLE = NEW.IDVARIABLE)"};
   };
   useDatabase(std::move(address));
   createTables(

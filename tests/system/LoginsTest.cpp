@@ -232,6 +232,8 @@ TEST_F(Logins, EachLoginWritesWithSqlExactlyWhatItsGroupMay) {
       {cons, "UPDATE ART SET DESCRIPCION = 'x'", false},
       {cons, "DELETE FROM RLP", false},
       {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', 'P9', 'PLAZO')", true},
+      {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', 'P9', 'V1')", false},
+      {oper, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', 'P9', 'V1')", true},
       {cons, "UPDATE VGSD SET DATO = 'x'", false},
       // A looker adds blank values alone, which opening a record's variables prepares.
       {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, DATO) VALUES ('Articulos', 'I1', 'V1', 'Rojo')", false},
@@ -440,13 +442,16 @@ TEST_F(Logins, TablesAreMadeOnlyByWhoeverMayCreateRoles) {
 }
 
 TEST_F(Logins, TheOwnersStartTakesBackWhatAnEarlierVersionGaveTheRoles) {
-  // A looker could add any value, and the first stayed for good.
-  expectDone(creator_->run(fmt::format("GRANT INSERT, UPDATE ON VGSD TO {}", roleName(Role::Reader))));
+  // A looker could add any value, and the first stayed for good, for variables that no one defined too.
+  expectDone(creator_->run(fmt::format("GRANT INSERT, UPDATE ON VGSD TO {}; DROP TRIGGER VGSD_ADDED_BY_READERS ON VGSD",
+                                       roleName(Role::Reader))));
   signInAs(creator);
   SqlLink reader(address(cons));
   EXPECT_EQ(writableTables(reader), "INSERT: vgsd");
   EXPECT_THAT(reader.attempt("INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, DATO) VALUES ('Articulos', 'I1', "
                              "'V1', 'Rojo')"),
+              HasSubstr("permission denied"));
+  EXPECT_THAT(reader.attempt("INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Articulos', 'I1', 'V1')"),
               HasSubstr("permission denied"));
   // What looking prepares is still allowed, and counts as complete: the next start grants nothing again.
   signInAs(cons);

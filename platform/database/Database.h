@@ -113,6 +113,7 @@ class Connection {
 
  private:
   friend class Transaction;
+  friend class PlannedByKey;
 
   void begin();
   void commit();
@@ -123,11 +124,26 @@ class Connection {
   std::unique_ptr<Driver> driver_;
   unsigned generation_ = 0;
   int depth_ = 0;
+  int plannedByKey_ = 0;
   std::vector<std::function<void()>> waitingActions_;
 };
 
 /// This thread's connection.
 Connection& connection();
+
+/// While one stands, this thread's statements are planned on the indexes of their keys, whatever the values and the
+/// tables' sizes: to the statistics, a warehouse that was just filled is still empty. For a list's pages; statements
+/// prepared for rows sought by key always are.
+class PlannedByKey {
+ public:
+  PlannedByKey();
+  PlannedByKey(const PlannedByKey&) = delete;
+  PlannedByKey& operator=(const PlannedByKey&) = delete;
+  ~PlannedByKey();
+
+ private:
+  Connection& connection_;
+};
 
 /// A transaction of this thread, rolled back unless committed. One opened inside another is a part of it that can
 /// be undone alone. On SQLite it holds the write lock from the start. Opening and committing throw DatabaseError.

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/database/DatabaseError.h"
@@ -179,10 +180,6 @@ class PostgresDriver final : public Driver {
         {"DateStyle", "ISO"},
         {"extra_float_digits", "3"},
         {"jit", "off"},
-        // Plans must not depend on values: to the statistics, a warehouse that was just filled is still empty.
-        {"plan_cache_mode", "force_generic_plan"},
-        // Nor on a table's size, as a plan made while it was small is kept when a batch fills it.
-        {"enable_seqscan", "off"},
     };
     std::vector<std::string> calls;
     for (const auto& [name, value] : settings)
@@ -205,11 +202,13 @@ class PostgresDriver final : public Driver {
   void begin() override { control("BEGIN"); }
 
   void control(const char* sql) override {
+    if (std::string_view(sql).starts_with("ROLLBACK")) planned_.reset();
     exchange([&] { return send(sql); }, nullptr, false);
   }
 
   bool inTransaction() const override { return PQtransactionStatus(link()) == PQTRANS_INTRANS; }
   bool isLost() const override { return PQstatus(link()) != CONNECTION_OK; }
+  void plan(Planning planning) override { planning_ = planning; }
 
   void adopt() override {
     std::string small;
@@ -292,8 +291,14 @@ class PostgresDriver final : public Driver {
   /// A failure spoils the whole transaction unless a savepoint stands just before it.
   std::int64_t guarded(const Sender& sender, RowSink* sink) {
     try {
-      return exchange(sender, sink, inTransaction());
+      const bool replanning = planned_ != planning_;
+      const Sender planned = [&] { return (!replanning || sendPlanning()) && sender(); };
+      const std::int64_t changed = exchange(replanning ? planned : sender, sink, inTransaction(), replanning);
+      planned_ = planning_;
+      return changed;
     } catch (const DatabaseError&) {
+      // A rollback undoes the settings too.
+      planned_.reset();
       if (PQtransactionStatus(link()) == PQTRANS_INERROR) {
         control("ROLLBACK TO guard");
         control("RELEASE guard");
@@ -302,14 +307,25 @@ class PostgresDriver final : public Driver {
     }
   }
 
-  /// One round trip: the statement, and the savepoint around it.
-  std::int64_t exchange(const Sender& sender, RowSink* sink, bool withSavepoint) {
+  /// The plans that a list's pages need: none that depends on the values, as a warehouse that was just filled is still
+  /// empty to the statistics, nor on a table's size, as a plan made while it was small is kept when a batch fills it.
+  int sendPlanning() {
+    const bool byKey = planning_ == Planning::ByKey;
+    return send(byKey ? "SELECT set_config('plan_cache_mode', 'force_generic_plan', false), "
+                        "set_config('enable_seqscan', 'off', false)"
+                      : "SELECT set_config(name, reset_val, false) FROM pg_settings "
+                        "WHERE name IN ('plan_cache_mode', 'enable_seqscan')");
+  }
+
+  /// One round trip: the statement, and the savepoint around it; after the settings that its sender may send first.
+  std::int64_t exchange(const Sender& sender, RowSink* sink, bool withSavepoint, bool sendsSettings = false) {
     const bool queued = link() && PQenterPipelineMode(link()) && (!withSavepoint || send("SAVEPOINT guard")) &&
                         sender() && (!withSavepoint || send("RELEASE guard")) && PQpipelineSync(link());
     if (!queued) lose();
 
     failure_ = nullptr;
     if (withSavepoint) receive(nullptr);
+    if (sendsSettings) receive(nullptr);
     const std::int64_t changed = receive(sink);
     if (withSavepoint) receive(nullptr);
     if (PQresultStatus(nextResult().get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(link())) lose();
@@ -382,6 +398,8 @@ class PostgresDriver final : public Driver {
 
   std::unique_ptr<PGconn, decltype(&PQfinish)> link_{nullptr, PQfinish};
   int preparedCount_ = 0;
+  Planning planning_ = Planning::Own;
+  std::optional<Planning> planned_ = Planning::Own;
   std::vector<Cell> row_;
   std::exception_ptr failure_;
 };

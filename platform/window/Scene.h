@@ -103,6 +103,8 @@ struct Scene {
   long inputsTaken = 0;
   /// The thread is busy with a batch, and takes inputs between its steps.
   bool polling = false;
+  /// The thread waits for something that has gone on, such as a silent server, and that the user may give up.
+  bool waitingLong = false;
 };
 
 struct Input {

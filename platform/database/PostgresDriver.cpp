@@ -17,6 +17,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Driver.h"
+#include "platform/database/PostgresMessages.h"
 #include "platform/values/Calendar.h"
 
 namespace qarn1 {
@@ -117,7 +118,9 @@ std::string tidied(std::string_view message) {
 DatabaseError errorOf(const PGresult* result) {
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
   const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-  return DatabaseError(failureOf(state ? state : ""), tidied(message ? message : PQresultErrorMessage(result)));
+  const Failure failure = failureOf(state ? state : "");
+  if (failure == Failure::Unreachable) return connectionFailure(PQresultErrorMessage(result));
+  return DatabaseError(failure, tidied(message ? message : PQresultErrorMessage(result)));
 }
 
 /// The length of the literal, quoted name, comment, word or other character with which the text starts.
@@ -209,10 +212,7 @@ void checkAddress(const std::string& address) {
   const bool ambiguous = at != std::string::npos && address.find_first_of("@/", address.find("://") + 3) != at;
   const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(address.c_str(), nullptr),
                                                                              PQconninfoFree);
-  if (ambiguous || !options) {
-    throw DatabaseError(Failure::Unreachable, "La dirección de la base de datos no es válida.",
-                        "Use postgresql://usuario:clave@servidor/base, con %40 por @, %2F por / y %25 por %.");
-  }
+  if (ambiguous || !options) throw badAddress(address);
 }
 
 class PostgresDriver final : public Driver {
@@ -475,9 +475,10 @@ class PostgresDriver final : public Driver {
   }
 
   [[noreturn]] void lose(const char* reason = nullptr) {
-    const std::string message = tidied(reason ? reason : PQerrorMessage(link()));
+    DatabaseError failure = reason ? DatabaseError(Failure::Unreachable, tidied(reason))
+                                   : connectionFailure(link() ? PQerrorMessage(link()) : "");
     link_.reset();
-    throw DatabaseError(Failure::Unreachable, message);
+    throw failure;
   }
 
   std::unique_ptr<PGconn, decltype(&PQfinish)> link_{nullptr, PQfinish};

@@ -9,6 +9,7 @@
 #include "platform/database/Database.h"
 #include "platform/window/Station.h"
 #include "tests/driver/Suite.h"
+#include "tests/faults/ServerControl.h"
 #include "tests/support/WindowTest.h"
 
 namespace qarn1 {
@@ -34,14 +35,7 @@ class LostServer : public WindowTest {
   }
 
   /// Answers the first line that the action prints.
-  std::string server(std::string_view action) {
-    const std::string command = fmt::format(R"("$QARN1_TEST_POSTGRES_CONTROL" {} {})", action, directory_);
-    FILE* output = popen(command.c_str(), "r");
-    char line[500] = "";
-    if (output && std::fgets(line, sizeof line, output)) line[std::strcspn(line, "\n")] = '\0';
-    if (!output || pclose(output) != 0) throw std::runtime_error("failed: " + command);
-    return line;
-  }
+  std::string server(std::string_view action) { return controlServer(action, directory_); }
 
   /// Lets pass the message, which must be one only.
   void expectToBeTold() {

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/database/Database.h"
+#include "tests/faults/ServerControl.h"
 #include "tests/support/WindowTest.h"
 
 namespace qarn1 {
@@ -39,14 +40,7 @@ class RemoteServer : public testing::Test {
     if (!directory_.empty()) server("destroy");
   }
 
-  std::string server(std::string_view action) {
-    const std::string command = fmt::format(R"("$QARN1_TEST_POSTGRES_CONTROL" {} {})", action, directory_);
-    FILE* output = popen(command.c_str(), "r");
-    char line[500] = "";
-    if (output && std::fgets(line, sizeof line, output)) line[std::strcspn(line, "\n")] = '\0';
-    if (!output || pclose(output) != 0) throw std::runtime_error("failed: " + command);
-    return line;
-  }
+  std::string server(std::string_view action) { return controlServer(action, directory_); }
 
   static std::string contents(const std::string& path) {
     std::string text;

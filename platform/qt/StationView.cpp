@@ -34,7 +34,7 @@ StationView::~StationView() {
 
 void StationView::apply(const Scene& scene) {
   waiting_ = scene.waiting;
-  waitingLong_ = scene.waitingLong;
+  waitingLong_ = !scene.longWait.empty();
   polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
@@ -51,6 +51,7 @@ void StationView::apply(const Scene& scene) {
     windows_.pop_back();
   }
   while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
+  if (!windows_.empty()) windows_.back()->tellWait(scene.longWait);
   if (scene.question && !question_) openQuestion(*scene.question);
   resume();
 }

@@ -87,13 +87,7 @@ void Station::beginLongWait(std::function<void()> giveUp) {
     const std::lock_guard lock(giveUpMutex_);
     giveUp_ = std::move(giveUp);
   }
-  if (!scene_.windows.empty()) {
-    auto told = std::make_shared<WindowState>(*scene_.windows.back());
-    told->notice = "Esperando al servidor… Pulse Esc para dejar de esperar.";
-    beforeWait_ = std::exchange(scene_.windows.back(), told);
-    duringWait_ = told;
-  }
-  scene_.waitingLong = true;
+  scene_.longWait = "Esperando al servidor… Pulse Esc para dejar de esperar.";
   publish();
 }
 
@@ -102,11 +96,7 @@ void Station::endLongWait() {
     const std::lock_guard lock(giveUpMutex_);
     giveUp_ = nullptr;
   }
-  // Unless the window has shown itself anew meanwhile.
-  if (!scene_.windows.empty() && scene_.windows.back() == duringWait_) scene_.windows.back() = beforeWait_;
-  beforeWait_.reset();
-  duringWait_.reset();
-  scene_.waitingLong = false;
+  scene_.longWait.clear();
   publish();
 }
 

@@ -66,8 +66,6 @@ class Station : public std::enable_shared_from_this<Station> {
 
   std::mutex giveUpMutex_;
   std::function<void()> giveUp_;
-  std::shared_ptr<const WindowState> beforeWait_;  // the top window as it was before it told of the wait
-  std::shared_ptr<const WindowState> duringWait_;
 };
 
 }  // namespace qarn1

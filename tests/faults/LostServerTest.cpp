@@ -108,7 +108,9 @@ TEST_F(LostServer, AWaitForASilentServerIsGivenUpAtOnceSavingNothingAndKeepingTh
                 HasSubstr("Se dejó de esperar al servidor. La operación se canceló y no se guardó nada."));
     driver.answer();
     EXPECT_EQ(driver.top(), "Qarn1:FrmETN");
-    if (way == "Esc") EXPECT_THAT(driver.text("?ETN:DESCRIPCION"), HasSubstr("Sueros"));
+    if (way == "Esc") {
+      EXPECT_THAT(driver.text("?ETN:DESCRIPCION"), HasSubstr("Sueros"));
+    }
 
     ASSERT_EQ(kill(backend, SIGCONT), 0);
     EXPECT_EQ(shelves(), (TextRows{{"A1", "Jarabes"}}));

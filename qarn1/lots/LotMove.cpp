@@ -91,6 +91,7 @@ std::optional<MoveRefusal> LotMove::run(const std::function<bool()>& saveLot) {
     buffers.keep();
     return std::nullopt;
   } catch (const MoveRefusal& refusal) {
+    connection().runWaitingActions();  // the reports that the undone transaction held back
     return refusal;
   }
 }

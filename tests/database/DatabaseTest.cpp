@@ -68,6 +68,25 @@ TEST_P(DatabaseTest, ATransactionThatTheDatabaseGaveUpWritesNothingMore) {
   EXPECT_EQ(rowsOf("SELECT CODE FROM SHL"), "C");
 }
 
+// A destructor may be unwinding an exception, so it runs nothing that waits for the transaction; and an action that
+// throws keeps none of the others from running.
+TEST_P(DatabaseTest, WhatWaitsForATransactionRunsWhollyButNotInADestructor) {
+  std::vector<std::string> ran;
+  try {
+    const Transaction transaction;
+    connection().afterTransaction([&] {
+      ran.emplace_back("first");
+      throw std::runtime_error("roto");
+    });
+    connection().afterTransaction([&] { ran.emplace_back("second"); });
+    throw std::runtime_error("unwinding");
+  } catch (const std::runtime_error&) {
+    EXPECT_THAT(ran, testing::IsEmpty());
+  }
+  EXPECT_THAT([] { connection().runWaitingActions(); }, testing::ThrowsMessage<std::runtime_error>("roto"));
+  EXPECT_THAT(ran, testing::ElementsAre("first", "second"));
+}
+
 TEST(OpeningTest, AForeignFileIsRefusedAndLeftAsItWas) {
   const TestDatabase database;
   connection().execute("CREATE TABLE notes (text)");

@@ -70,12 +70,24 @@ TEST_P(OwnDescription, ItFollowsASavedDescriptionAndGoesWithTheItem) {
   EXPECT_EQ(query(kDescriptions), (TextRows{{"A", "1", "talco"}}));
 }
 
-TEST_P(OwnDescription, AFailedWriteIsReported) {
+// The item and its description are saved together or not at all: a refusal leaves the form open as typed.
+TEST_P(OwnDescription, AFailedWriteOfItKeepsTheItemUnsaved) {
+  const char* const items = "SELECT ARTICULO, DESCRIPCION FROM ART WHERE BODEGA = '01' ORDER BY 1";
+  const TextRows before = query(items);
   refuse("INSERT", "RDC");
   driver.open("BrwART").press("?Change:3").type("?ART:DESCRIPCION", "Polvo").press("?OK");
   EXPECT_THAT(driver.message(), testing::HasSubstr("prohibido"));
   driver.answer();
-  EXPECT_EQ(driver.highlighted("?BROWSE:1")[3], "Polvo");
+  EXPECT_EQ(driver.top(), "Qarn1:FrmART");
+  EXPECT_EQ(driver.text("?ART:DESCRIPCION"), "Polvo");
+  driver.press("?Cancel");
+
+  driver.press("?Insert:3").type("?ART:ARTICULO", "N").type("?ART:DESCRIPCION", "Nuevo").press("?OK");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("prohibido"));
+  driver.answer();
+  EXPECT_EQ(driver.top(), "Qarn1:FrmART");
+  EXPECT_EQ(query(items), before);
+  EXPECT_EQ(query(kDescriptions), TextRows{});
 }
 
 TEST_F(ItemLists, OnlyAFormulationIsShownAsATree) {

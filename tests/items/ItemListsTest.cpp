@@ -90,6 +90,19 @@ TEST_P(OwnDescription, AFailedWriteOfItKeepsTheItemUnsaved) {
   EXPECT_EQ(query(kDescriptions), TextRows{});
 }
 
+// An item's own prices name only its code, and so stay while an item of that code is left anywhere.
+TEST_P(OwnDescription, ADeletedItemTakesItsPricesWithIt) {
+  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO) VALUES ('01', '02', 'B')");
+  sql("INSERT INTO RLP (CNSRLP, IDENTIFICADOR, CODIGO_IDENTIFICADOR, CODIGO_ITEM, COMPANIA, PRECIO) VALUES "
+      "(1, 'A', '', 'A', '01', 1), (2, 'Bodega', '01', 'A', '01', 2), (3, 'Bodega', '02', 'A', '01', 3), "
+      "(4, 'Bodega', '01', 'A', '02', 4), (5, 'B', '', 'B', '01', 5), (6, 'Bodega', '01', 'B', '01', 6)");
+  driver.open("BrwART").press("?Delete:3").answer(Answer::Yes);
+  EXPECT_EQ(queryColumn("SELECT CNSRLP FROM RLP ORDER BY 1"), (Texts{"3", "4", "5", "6"}));
+  driver.press("?Delete:3").answer(Answer::Yes);
+  EXPECT_EQ(codes(), Texts{"C"});
+  EXPECT_EQ(queryColumn("SELECT CNSRLP FROM RLP ORDER BY 1"), (Texts{"3", "4", "5"}));
+}
+
 TEST_F(ItemLists, OnlyAFormulationIsShownAsATree) {
   sql("INSERT INTO POCO (COMPANIA, BODEGA, ARTICULO, TIPO) VALUES ('01', '01', 'A', 'M'), ('01', '01', 'B', 'I')");
   driver.open("BrwART").press("?Button8");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -85,6 +87,14 @@ TEST_P(DatabaseTest, WhatWaitsForATransactionRunsWhollyButNotInADestructor) {
   }
   EXPECT_THAT([] { connection().runWaitingActions(); }, testing::ThrowsMessage<std::runtime_error>("roto"));
   EXPECT_THAT(ran, testing::ElementsAre("first", "second"));
+}
+
+TEST_P(DatabaseTest, ANumberThatNoDoubleHoldsIsToldAndNotTakenForZero) {
+  if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "SQLite holds no such number";
+  for (const char* number : {"1e400", "'NaN'"}) {
+    EXPECT_THAT([&] { connection().query(fmt::format("SELECT CAST({} AS NUMERIC) AS PRECIO", number)); },
+                testing::ThrowsMessage<DatabaseError>(HasSubstr("La columna precio tiene el valor")));
+  }
 }
 
 TEST(OpeningTest, AForeignFileIsRefusedAndLeftAsItWas) {

@@ -47,6 +47,7 @@ class UpdateForm : public Procedure {
   void securedUnder(std::string tableWord) { tableWord_ = std::move(tableWord); }
 
  private:
+  Table* record() const override { return &table_; }
   Level prepare() override;
   void Kill() override;
   void TakeAccepted(LiveControl& control) override;

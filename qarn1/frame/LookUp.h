@@ -13,7 +13,7 @@ class Procedure;
 /// A code entry that is checked against another table, and its "..." button.
 ///
 /// An accepted code that the table lacks opens the picker; without a pick the entry is refused. A blank code passes
-/// unless the entry is required, as an entry of a code that identifies the form's record is. The button opens the
+/// unless the entry is required, as an entry of a text code that identifies the form's record is. The button opens the
 /// picker at once. Either way the key's company and warehouse are the current ones, and the window's lists are read
 /// again afterwards. After a pick the cursor goes on to the control after the code and its button, so that what is
 /// typed next lands there.

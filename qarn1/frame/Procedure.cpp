@@ -59,8 +59,10 @@ Response Procedure::Run(WindowProcedure procedure, Request request) {
 
 LookUp& Procedure::lookUp(Field& field, std::string_view buttonName) {
   const LiveControl* entry = window().controlOf(field);
-  // A code that identifies the form's record is never blank: one left so is looked up, as an unknown code is.
-  if (const Table* own = record(); entry && own && std::ranges::count(own->identity().fields(), &field) > 0) {
+  // A text code that identifies the form's record is never blank: one left so is looked up, as an unknown code is.
+  // A number there may well be 0.
+  const Table* own = record();
+  if (entry && own && field.isText() && std::ranges::count(own->identity().fields(), &field) > 0) {
     (*this)[entry->name()].require();
   }
   return lookUps_.emplace_back(*this, field, entry ? entry->name() : "?" + field.name(), buttonName);

@@ -78,7 +78,7 @@ void UpdateForm::storeWhatChoicesShow() {
   for (LiveControl* control : window().inOrder()) {
     const Field* const field = control->field();
     if (!field || field->owner() != &table_ || control->description().isLocator) continue;
-    if (control->kind() == ControlKind::Check && !control->isChecked()) {
+    if (control->kind() == ControlKind::Check && !control->isChecked() && !blankBoxes_) {
       control->setValue(field->converted(control->description().uncheckedValue));
     } else if (control->kind() == ControlKind::DropList || control->kind() == ControlKind::Option) {
       if (const int shown = control->choice(); shown > 0) control->choose(shown);

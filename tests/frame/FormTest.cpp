@@ -112,7 +112,7 @@ TEST_F(Form, ANewRecordSavesWhatItsBoxesAndListsShow) {
        {"?VSS:INDSOPORTE", "?VSS:INDMSJMIN", "?VSS:INDSLCBODEGA", "?VSS:INDENTREGABDG"},
        {"0", "0", "0", "0"},
        "SELECT INDSOPORTE, INDMSJMIN, INDSLCBODEGA, INDENTREGABDG FROM VSS",
-       {"0", "0", "0", "0"}},
+       {"", "", "", ""}},  // where other programs tell a blank flag from an unticked one
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.form);

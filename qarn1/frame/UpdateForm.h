@@ -63,6 +63,7 @@ class UpdateForm : public Procedure {
   Level applyFieldSecurity();
   void showMode();
   void TakeCompleted();
+  void selectRefused();
   void RestoreField();
 
   Table& table_;

@@ -63,8 +63,9 @@ class UpdateForm : public Procedure {
   Level applyFieldSecurity();
   void showMode();
   void TakeCompleted();
-  void selectRefused();
+  void selectRefused(const TableError& refusal);
   void RestoreField();
+  bool writeWholly(const std::function<bool()>& write);
 
   Table& table_;
   std::string tableWord_{table_.label()};
@@ -76,6 +77,7 @@ class UpdateForm : public Procedure {
   std::vector<Action> primes_;
   std::vector<Action> completions_;
   std::function<bool()> save_;
+  WriteAlong along_ = takeWriteAlong();
   std::optional<std::vector<std::string>> securedNames_;
 };
 

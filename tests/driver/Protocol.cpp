@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <algorithm>
 
+#include "platform/classes/ErrorClass.h"
 #include "platform/database/Database.h"
 #include "platform/values/Calendar.h"
 #include "suite/dictionary/Globals.h"
@@ -160,6 +161,8 @@ std::string answerRequest(WindowDriver& driver, const std::string& request) {
     carryOut(driver, QJsonDocument::fromJson(QByteArray::fromStdString(request)).object(), values);
   } catch (const std::exception& failure) {
     error = failure.what();
+  } catch (...) {  // thrown by a procedure, of a type of its own
+    error = QString::fromStdString(unforeseenFailure(std::current_exception()));
   }
   QJsonObject answer = describe(driver);
   answer["values"] = values;

@@ -29,8 +29,10 @@ class View::Query {
   /// The conditions of the range and the filter.
   std::vector<Sql> limits() const {
     std::vector<Sql> conditions;
-    for (const auto& [field, value] : view_.range_)
-      conditions.push_back(Sql::equal(column(*field), *field, storable(value)));
+    for (std::size_t index = 0; index < view_.range_.size(); ++index) {
+      const Field& field = *view_.range_[index].field;
+      conditions.push_back(Sql::anyOf(column(field), field, view_.stored_.at(index)));
+    }
     if (!isBlank(view_.filter_)) {
       conditions.push_back(translateFilter(view_.filter_, [this](std::string_view name) { return resolve(name); }));
     }
@@ -139,7 +141,10 @@ View::View(Table& table) : table_(&table) {}
 
 void View::setOrder(std::vector<Field*> fields) { order_ = std::move(fields); }
 
-void View::setRange(std::vector<std::pair<Field*, Value>> equal) { range_ = std::move(equal); }
+void View::setRange(std::vector<RangeValue> equal) {
+  range_ = std::move(equal);
+  stored_.clear();
+}
 
 void View::setFilter(std::string_view text) { filter_ = text; }
 
@@ -149,19 +154,28 @@ void View::join(const Key& other, std::vector<Field*> from, Join kind) {
   joins_.push_back({&other, std::move(from), kind});
 }
 
-std::vector<Row> View::first(int count) const { return seek({}, count, true, true); }
+std::vector<Row> View::first(int count) const {
+  resolveRange();
+  return seek({}, count, true, true);
+}
 
-std::vector<Row> View::last(int count) const { return seek({}, count, false, true); }
+std::vector<Row> View::last(int count) const {
+  resolveRange();
+  return seek({}, count, false, true);
+}
 
 std::vector<Row> View::after(const Row& position, int count, bool inclusive) const {
+  resolveRange();
   return seek(valuesOf(freeOrder(), position), count, true, inclusive);
 }
 
 std::vector<Row> View::before(const Row& position, int count, bool inclusive) const {
+  resolveRange();
   return seek(valuesOf(freeOrder(), position), count, false, inclusive);
 }
 
 std::vector<Row> View::locate(const Field& orderField, const Value& value, int count) const {
+  resolveRange();
   Row start;
   for (const Field* field : freeOrder()) {
     start.push_back(field == &orderField ? storable(value) : field->value());
@@ -197,6 +211,7 @@ bool View::sameRecord(const Row& one, const Row& other) const {
 }
 
 bool View::inRange(const Row& row) const {
+  resolveRange();
   const Query query(*this);
   return query.find(row, query.limits()).has_value();
 }
@@ -208,6 +223,35 @@ std::optional<std::size_t> View::indexOf(const Field& field) const {
     offset += table->fields().size();
   }
   return std::nullopt;
+}
+
+/// Looks up which stored texts each value of the range stands for. Rows come and go, so this is done at each
+/// reading, through one prepared statement for each text: a seek on an index for each padding that it may have.
+void View::resolveRange() const {
+  static const Long found;
+  stored_.clear();
+  std::vector<Sql> earlier;
+  for (const auto& [field, value, asStored] : range_) {
+    std::vector<Value>& stored = stored_.emplace_back();
+    if (asStored || !field->isText()) {
+      stored.push_back(asStored ? value : storable(value));
+    } else {
+      const std::vector<Value> texts = paddings(*field, value);
+      std::vector<Sql> seeks;
+      for (const Value& text : texts) {
+        std::vector<Sql> conditions = earlier;
+        conditions.push_back(Sql::equal(field->label(), *field, text));
+        seeks.push_back(fmt::format("(SELECT 1 FROM {} WHERE ", table_->sqlName()) + Sql::joined(conditions, " AND ") +
+                        " LIMIT 1)");
+      }
+      const Row answers = ("SELECT " + Sql::joined(seeks, ", ")).readPrepared(Fields(texts.size(), &found)).at(0);
+      for (std::size_t index = 0; index < texts.size(); ++index) {
+        if (!answers[index].isBlank()) stored.push_back(texts[index]);
+      }
+      if (stored.empty()) stored.push_back(texts.front());
+    }
+    earlier.push_back(Sql::anyOf(field->label(), *field, stored));
+  }
 }
 
 /// What the first and the last row share at the start of the order, and the scale of the field in which they differ.
@@ -258,11 +302,16 @@ Fields View::identityFields() const {
   return identity;
 }
 
-/// The whole order, without the fields that the range fixes.
+/// The whole order, without the fields that the range fixes. A field of the range that stands for several stored
+/// texts comes last, so that the rows of each lie among the others in the order that the user sees.
 Fields View::freeOrder() const {
   Fields order = extended(fieldsOf(order_), identityFields());
-  for (const auto& [field, value] : range_) std::erase(order, field);
-  return order;
+  Fields several;
+  for (std::size_t index = 0; index < range_.size(); ++index) {
+    std::erase(order, range_[index].field);
+    if (index < stored_.size() && stored_[index].size() > 1) several.push_back(range_[index].field);
+  }
+  return extended(order, several);
 }
 
 Row View::valuesOf(const Fields& fields, const Row& row) const {

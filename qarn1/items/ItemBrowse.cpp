@@ -1,5 +1,6 @@
 #include "qarn1/items/ItemBrowse.h"
 
+#include "platform/classes/RelationManager.h"
 #include "qarn1/frame/Frame.h"
 #include "qarn1/items/ItemList.h"
 #include "suite/dictionary/Catalogues.h"
@@ -14,8 +15,7 @@ constexpr int kOwnDescription = 1;
 /// deleted: the relation does that, in the deletion's own transaction.
 void mirrorDescription() {
   RDC.clear();
-  primeScope(RDC);
-  RDC.ARTICULO = ART.ARTICULO;
+  Relate(ART).keyChild(RDC);
   RDC.DESCRIP = kOwnDescription;
   const Level found = Access(RDC).TryFetch(RDC.RDCLLAVE);
   RDC.DESCRIPCION = ART.DESCRIPCION;

@@ -119,6 +119,8 @@ class Table : public Group {
   void takeStored(Field& field, const Value& stored);
   /// The value given by takeStored(), while the field still holds what it got from it.
   std::optional<Value> takenOf(const Field& field) const;
+  /// For a buffer filled column by column with a stored row, as load() does.
+  void forgetTaken() { taken_.clear(); }
   /// What the field stands for in the database: the value given by takeStored() or else the row last read, while
   /// the field still holds what it got from it. None when the field holds another value.
   std::optional<Value> storedOf(const Field& field) const;

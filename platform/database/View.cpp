@@ -16,6 +16,11 @@ namespace {
 
 bool isDate(const Field& field) { return field.type() == FieldType::Date; }
 
+/// Texts that differ in their trailing blanks are equal values, but other stored texts.
+bool isSame(const Value& one, const Value& other) {
+  return one.isText() && other.isText() ? one.textView() == other.textView() : one == other;
+}
+
 }  // namespace
 
 /// Writes and runs the view's statements.
@@ -141,6 +146,10 @@ View::View(Table& table) : table_(&table) {}
 
 void View::setOrder(std::vector<Field*> fields) { order_ = std::move(fields); }
 
+bool operator==(const RangeValue& one, const RangeValue& other) {
+  return one.field == other.field && isSame(one.value, other.value) && one.asStored == other.asStored;
+}
+
 void View::setRange(std::vector<RangeValue> equal) {
   range_ = std::move(equal);
   stored_.clear();
@@ -226,31 +235,49 @@ std::optional<std::size_t> View::indexOf(const Field& field) const {
 }
 
 /// Looks up which stored texts each value of the range stands for. Rows come and go, so this is done at each
-/// reading, through one prepared statement for each text: a seek on an index for each padding that it may have.
+/// reading. Each step is one prepared seek on an index, for the next stored text between the value and the value
+/// padded to past the field's width, in code point order: a value that nobody padded costs two, and each padding one
+/// more. The seeks go through every combination of the earlier fields' texts, which is one but where some are padded.
 void View::resolveRange() const {
-  static const Long found;
   stored_.clear();
-  std::vector<Sql> earlier;
+  std::vector<std::vector<Sql>> combinations(1);
   for (const auto& [field, value, asStored] : range_) {
     std::vector<Value>& stored = stored_.emplace_back();
+    const auto column = [&field](const Value& text) { return Sql::equal(field->label(), *field, text); };
     if (asStored || !field->isText()) {
       stored.push_back(asStored ? value : storable(value));
-    } else {
-      const std::vector<Value> texts = paddings(*field, value);
-      std::vector<Sql> seeks;
-      for (const Value& text : texts) {
-        std::vector<Sql> conditions = earlier;
-        conditions.push_back(Sql::equal(field->label(), *field, text));
-        seeks.push_back(fmt::format("(SELECT 1 FROM {} WHERE ", table_->sqlName()) + Sql::joined(conditions, " AND ") +
-                        " LIMIT 1)");
-      }
-      const Row answers = ("SELECT " + Sql::joined(seeks, ", ")).readPrepared(Fields(texts.size(), &found)).at(0);
-      for (std::size_t index = 0; index < texts.size(); ++index) {
-        if (!answers[index].isBlank()) stored.push_back(texts[index]);
-      }
-      if (stored.empty()) stored.push_back(texts.front());
+      for (std::vector<Sql>& conditions : combinations) conditions.push_back(column(stored.front()));
+      continue;
     }
-    earlier.push_back(Sql::anyOf(field->label(), *field, stored));
+    const std::string text = clip(field->converted(value).text());
+    const Value highest(padded(text, std::max(field->width() + 1, characterCount(text))));
+    std::vector<std::vector<Sql>> longer;
+    for (const std::vector<Sql>& conditions : combinations) {
+      bool first = true;
+      for (std::optional<Value> from = Value(text); from; first = false) {
+        std::vector<Sql> seek = conditions;
+        seek.push_back(Sql(field->label()) + (first ? " >= " : " > ") + Sql::parameter(*from) + " AND " +
+                       field->label() + " <= " + Sql::parameter(highest));
+        const std::vector<Row> next = (fmt::format("SELECT {} FROM {} WHERE ", field->label(), table_->sqlName()) +
+                                       Sql::joined(seek, " AND ") + fmt::format(" ORDER BY {} LIMIT 1", field->label()))
+                                          .readPrepared({field});
+        from.reset();
+        if (next.empty()) break;
+        from = next[0][0];
+        if (clip(from->textView()) != text) continue;  // such as a tab after the code
+        if (std::ranges::none_of(stored, [&](const Value& each) { return isSame(each, *from); })) {
+          stored.push_back(*from);
+        }
+        longer.push_back(conditions);
+        longer.back().push_back(column(*from));
+      }
+    }
+    if (stored.empty()) {
+      stored.emplace_back(text);
+      for (std::vector<Sql>& conditions : combinations) conditions.push_back(column(stored.front()));
+    } else {
+      combinations = std::move(longer);
+    }
   }
 }
 

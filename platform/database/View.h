@@ -21,7 +21,8 @@ struct RangeValue {
   Value value;
   bool asStored = false;
 
-  friend bool operator==(const RangeValue&, const RangeValue&) = default;
+  /// Stored texts that differ only in their trailing blanks are other values here.
+  friend bool operator==(const RangeValue& one, const RangeValue& other);
 };
 
 /// An ordered and filtered reading of a table, and of others joined to it. It reads a page at a time by key, never

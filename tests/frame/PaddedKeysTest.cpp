@@ -58,16 +58,18 @@ TEST_P(PaddedKeys, APaddedParentListsAndGetsItsOwnChildrenNotThoseOfItsTwin) {
 }
 
 TEST_P(PaddedKeys, APaddedItemsBalancesAndOwnDescriptionStayUnderItsStoredCode) {
-  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO, DESCRIPCION) VALUES ('01', '01', 'X1 ', 'Polvo')");
+  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO, DESCRIPCION) VALUES ('01', '01', 'X1', 'Gemelo'), "
+      "('01', '01', 'X1 ', 'Polvo')");
   sql("INSERT INTO SAI (COMPANIA, BODEGA, ARTICULO, ANO, MES, Q_INICIAL, EXIST) VALUES "
       "('01', '01', 'X1 ', '2025', '01', 0, 4), ('01', '01', 'X1', '2025', '01', 0, 9)");
   driver.open("BrwART");
-  EXPECT_THAT(driver.column("?LIST", 3), ElementsAre("4"));
+  EXPECT_THAT(driver.column("?LIST", 3), ElementsAre("9"));
+  EXPECT_THAT(driver.key("Down").column("?LIST", 3), ElementsAre("4"));
   driver.press("?Change:3").type("?ART:DESCRIPCION", "Talco").press("?OK");
   EXPECT_THAT(query("SELECT '[' || ARTICULO || ']', DESCRIPCION FROM RDC"), ElementsAre(Texts{"[X1 ]", "Talco"}));
   sql("DELETE FROM SAI");
   driver.press("?Delete:3").answer(Answer::Yes);
-  EXPECT_EQ(queryValue("SELECT COUNT(*) FROM ART"), "0");
+  EXPECT_THAT(queryColumn("SELECT DESCRIPCION FROM ART"), ElementsAre("Gemelo"));
   EXPECT_EQ(queryValue("SELECT COUNT(*) FROM RDC"), "0");
 }
 

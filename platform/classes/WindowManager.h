@@ -39,7 +39,7 @@ class WindowManager {
   /// Runs the window until it closes, and leaves the answer in GlobalResponse too.
   Response Run();
   /// Opens another procedure on the window's behalf. A window in view mode opens nothing, and answers cancelled.
-  virtual Response Run(WindowProcedure procedure, Request request);
+  virtual Response Run(WindowProcedure procedure, Request request, WriteAlong along = {});
 
   const std::string& label() const { return label_; }
   Request request() const { return request_; }
@@ -107,6 +107,7 @@ class WindowManager {
   void takeKey(const Input& input);
   bool takeControlKey(LiveControl& control, const Input& input);
   void takeEnter();
+  void openAssistant();
   void takeMnemonic(std::string_view letter);
   void takeChoice(LiveControl& control, int choice);
   void turnTab(int step);

@@ -253,23 +253,22 @@ void View::resolveRange() const {
     const Value highest(padded(text, std::max(field->width() + 1, characterCount(text))));
     std::vector<std::vector<Sql>> longer;
     for (const std::vector<Sql>& conditions : combinations) {
-      bool first = true;
-      for (std::optional<Value> from = Value(text); from; first = false) {
+      Value from(text);
+      for (bool first = true;; first = false) {
         std::vector<Sql> seek = conditions;
-        seek.push_back(Sql(field->label()) + (first ? " >= " : " > ") + Sql::parameter(*from) + " AND " +
+        seek.push_back(Sql(field->label()) + (first ? " >= " : " > ") + Sql::parameter(from) + " AND " +
                        field->label() + " <= " + Sql::parameter(highest));
         const std::vector<Row> next = (fmt::format("SELECT {} FROM {} WHERE ", field->label(), table_->sqlName()) +
                                        Sql::joined(seek, " AND ") + fmt::format(" ORDER BY {} LIMIT 1", field->label()))
                                           .readPrepared({field});
-        from.reset();
         if (next.empty()) break;
         from = next[0][0];
-        if (clip(from->textView()) != text) continue;  // such as a tab after the code
-        if (std::ranges::none_of(stored, [&](const Value& each) { return isSame(each, *from); })) {
-          stored.push_back(*from);
+        if (clip(from.textView()) != text) continue;  // such as a tab after the code
+        if (std::ranges::none_of(stored, [&](const Value& each) { return isSame(each, from); })) {
+          stored.push_back(from);
         }
         longer.push_back(conditions);
-        longer.back().push_back(column(*from));
+        longer.back().push_back(column(from));
       }
     }
     if (stored.empty()) {

@@ -16,6 +16,14 @@ constexpr int kLargestBatch = 2000;
 
 }  // namespace
 
+RangeValue RangeTerm::value() const {
+  if (!source) return {field, field->converted(fixed)};
+  if (const auto* table = dynamic_cast<const Table*>(source->owner())) {
+    if (std::optional<Value> stored = table->storedOf(*source)) return {field, std::move(*stored), true};
+  }
+  return {field, field->converted(source->value())};
+}
+
 BrowseClass::BrowseClass(WindowManager& window, LiveControl& control, Table& table)
     : window_(window),
       control_(control),
@@ -162,18 +170,23 @@ bool BrowseClass::applyOrder() {
 /// Answers whether the range is another now.
 bool BrowseClass::applyRange() {
   if (parent_) parent_->UpdateBuffer();
-  std::vector<std::pair<Field*, Value>> values;
-  for (const RangeTerm& term : range_) {
-    values.emplace_back(term.field, term.field->converted(term.value()));
-  }
+  std::vector<RangeValue> values;
+  for (const RangeTerm& term : range_) values.push_back(term.value());
   if (values == rangeValues_) return false;
   rangeValues_ = std::move(values);
   view_.setRange(rangeValues_);
   return true;
 }
 
+/// A new row of the list gets its range, and a parent's key as that is stored.
 void BrowseClass::primeRange() {
-  for (const auto& [field, value] : rangeValues_) *field = value;
+  for (const auto& [field, value, asStored] : rangeValues_) {
+    if (asStored) {
+      table_.takeStored(*field, value);
+    } else {
+      *field = value;
+    }
+  }
 }
 
 // Reading

@@ -20,7 +20,8 @@ struct RangeTerm {
   RangeTerm(Field& rangeField, const Field& follows) : field(&rangeField), source(&follows) {}
   RangeTerm(Field& rangeField, Value equals) : field(&rangeField), fixed(std::move(equals)) {}
 
-  Value value() const { return source ? source->value() : fixed; }
+  /// What the field must equal now: a field of a table's row stands for that row's key as it is stored.
+  RangeValue value() const;
 
   Field* field;
   const Field* source = nullptr;
@@ -145,7 +146,7 @@ class BrowseClass : public ListController {
   std::size_t order_ = 0;
   LiveControl* sheet_;
   std::vector<RangeTerm> range_;
-  std::vector<std::pair<Field*, Value>> rangeValues_;
+  std::vector<RangeValue> rangeValues_;
   BrowseClass* parent_ = nullptr;
   std::vector<BrowseClass*> children_;
   bool startAtBuffer_ = false;

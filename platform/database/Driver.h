@@ -70,6 +70,8 @@ class Driver {
   /// Sets up what a database needs besides its tables. Never called on one that is not ours.
   virtual void adopt() = 0;
   virtual std::string loginName() const = 0;
+  /// Opened only to look, since this user may not write the database.
+  virtual bool isReadOnly() const { return false; }
 
  private:
   virtual std::shared_ptr<Statement> prepare(std::string_view sql) = 0;

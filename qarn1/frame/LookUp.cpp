@@ -68,7 +68,7 @@ void LookUp::prime() {
   const Value typed = field_;  // the entry may show the very field that is about to be cleared
   for (Field* field : key_->fields()) field->clear();
   primeScope(key_->table());
-  for (const RangeTerm& term : others_) *term.field = term.value();
+  for (const RangeTerm& term : others_) key_->table().takeStored(*term.field, term.value().value);
   *code_ = typed;
 }
 

@@ -57,8 +57,11 @@ Level UpdateForm::prepare() {
 void UpdateForm::PrimeFields() {
   // A list primes the buffer itself. Any other caller may have left it on the last row that was read, or written over
   // that row: the new one keeps what was written, but not that row's internal number.
+  // A key that the list copied from its parent's row stays as that row stores it.
   const Row filled = table_.snapshot();
   const Row lastRead = table_.lastRead();
+  std::vector<std::optional<Value>> taken;
+  for (const Field* field : table_.fields()) taken.push_back(table_.takenOf(*field));
   Access(table_).PrimeRecord();
   if (filled != lastRead) {
     for (std::size_t index = 0; index < filled.size(); ++index) {
@@ -66,7 +69,12 @@ void UpdateForm::PrimeFields() {
       const Value& given = filled[index];
       const bool isTakenNumber =
           !lastRead.empty() && given == lastRead[index] && std::ranges::count(table_.autoNumbers(), field) > 0;
-      if (!given.isBlank() && !isTakenNumber) *field = given;
+      if (given.isBlank() || isTakenNumber) continue;
+      if (taken[index]) {
+        table_.takeStored(*field, *taken[index]);
+      } else {
+        *field = given;
+      }
     }
   }
   for (const Action& prime : primes_) prime();

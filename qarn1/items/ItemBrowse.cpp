@@ -1,6 +1,7 @@
 #include "qarn1/items/ItemBrowse.h"
 
 #include "platform/classes/Attempt.h"
+#include "platform/classes/RelationManager.h"
 #include "qarn1/frame/Frame.h"
 #include "qarn1/items/ItemList.h"
 #include "suite/dictionary/Catalogues.h"
@@ -15,8 +16,7 @@ constexpr int kOwnDescription = 1;
 /// deleted: the relation does that, in the deletion's own transaction.
 bool mirrorDescription() {
   RDC.clear();
-  primeScope(RDC);
-  RDC.ARTICULO = ART.ARTICULO;
+  Relate(ART).keyChild(RDC);
   RDC.DESCRIP = kOwnDescription;
   const Level found = Access(RDC).TryFetch(RDC.RDCLLAVE, Lock::Rows);
   if (found == Level::Fatal) return false;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/database/Database.h"
+#include "platform/database/Driver.h"
 #include "platform/values/Text.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/Security.h"
@@ -197,7 +198,8 @@ bool O_VERIFI(std::string_view user, std::string_view application, std::string_v
   };
   publish({});  // so that a failed read leaves none of the last procedure's
   const std::optional<Rights> rights = rightsOfUser(user, application, clip(label));
-  if (rights) publish(*rights);
+  // Where the database was opened only to look, every window only looks, whatever the user's group.
+  if (rights) publish(connection().driver().isReadOnly() ? Rights{.viewOnly = true} : *rights);
   return rights.has_value();
 }
 

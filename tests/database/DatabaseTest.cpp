@@ -1,8 +1,14 @@
 #include <fmt/format.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "platform/database/Driver.h"
 #include "tests/database/Shop.h"
 
 namespace qarn1::shop {
@@ -110,6 +116,76 @@ TEST(OpeningTest, AForeignFileIsRefusedAndLeftAsItWas) {
     connection().close();
     EXPECT_EQ(contentsOf(path), before);
   }
+}
+
+/// Runs the checks as a user who owns none of the test's files: as "nobody", in a process of its own, where the tests
+/// run as root, whom no permission stops.
+void asAnotherOsUser(const std::function<void()>& checks) {
+  if (geteuid() != 0) return checks();
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  std::cout.flush();
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(2);
+    checks();
+    std::cout.flush();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "as nobody";
+}
+
+TEST(OpeningTest, AUserWhoMayNotWriteTheFileOrItsFolderLooksAtIt) {
+  const TestDatabase database;
+  createShop();
+  add(SHL, {"A", "Primero"});
+  connection().close();
+  const std::filesystem::path folder = database.folder();
+  const std::string& path = database.address();
+  const auto looks = [&](const char* seen) {
+    asAnotherOsUser([&] {
+      useDatabase(path);
+      createShop();
+      EXPECT_TRUE(connection().driver().isReadOnly());
+      EXPECT_EQ(rowsOf("SELECT CODE FROM SHL ORDER BY CODE"), seen);
+      EXPECT_EQ(add(SHL, {"Z"}), Level::Fatal);
+      EXPECT_THAT(lastError().description(), HasSubstr("solo para consultar"));
+      connection().close();
+    });
+  };
+
+  // Where the user may write neither the file nor its folder, and where the file but not its folder.
+  chmod(folder.c_str(), 0555);
+  chmod(path.c_str(), 0444);
+  looks("A");
+  chmod(path.c_str(), 0666);
+  looks("A");
+
+  // Beside the log of another user, who is writing.
+  chmod(folder.c_str(), 0755);
+  chmod(path.c_str(), 0644);
+  std::promise<void> written;
+  std::promise<void> seen;
+  auto writer = asAnotherUser([&] {
+    useDatabase(path);
+    connection().execute("PRAGMA wal_autocheckpoint = 0");
+    add(SHL, {"B", "Segundo"});
+    written.set_value();
+    seen.get_future().wait();
+    connection().close();
+  });
+  written.get_future().wait();
+  chmod(folder.c_str(), 0555);
+  chmod(path.c_str(), 0444);
+  looks("A B");
+  chmod(folder.c_str(), 0755);
+  chmod(path.c_str(), 0644);
+  seen.set_value();
+  writer.get();
+  useDatabase(path);
+  EXPECT_EQ(rowsOf("SELECT CODE FROM SHL ORDER BY CODE"), "A B");
 }
 
 TEST(OpeningTest, AnUnreachableDatabaseIsToldWithoutItsPassword) {

@@ -67,6 +67,21 @@ TEST_P(ViewTest, PagesBothWaysFromAnyRowInAnyOrder) {
   expectOrder("3");
 }
 
+TEST_P(ViewTest, ARangeTakesTheRowsThatOtherProgramsPaddedInTheirPlaceUnlessItIsAStoredKey) {
+  addBoxes();
+  connection().execute(
+      "INSERT INTO BOX (SHELF, CODE, NAME) VALUES ('A ', '1', 'ajo'), ('A   ', '3', 'ajo'), "
+      "('A ', '9', ''), ('A\t', '0', '')");
+  view_.setOrder({&BOX.NAME});
+  view_.setRange({{&BOX.SHELF, "A"}});
+  expectOrder("59213341");
+  EXPECT_EQ(codes(view_.locate(BOX.NAME, "ajo", 3)), "133");
+  view_.setRange({{&BOX.SHELF, "A ", true}});
+  expectOrder("91");
+  view_.setRange({{&BOX.SHELF, "A", true}});
+  expectOrder("52341");
+}
+
 TEST_P(ViewTest, LocatesAndFindsARowAgain) {
   addBoxes();
   view_.setOrder(BOX.BYNAME.fields());

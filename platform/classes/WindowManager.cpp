@@ -11,6 +11,7 @@
 #include "platform/classes/Attempt.h"
 #include "platform/classes/INIClass.h"
 #include "platform/values/Calendar.h"
+#include "platform/window/Station.h"
 
 namespace qarn1 {
 namespace {
@@ -114,12 +115,14 @@ void WindowManager::Ask() {
     accepting_ = nullptr;
     refused_ = selected_ = false;
     reportingFailure([&] { TakeEvent(input); });
+    if (!closing_) keepTyping();
   }
 }
 
 void WindowManager::Kill() {
   savePlacement();
   window_.close();
+  keepTyping();
   if (!asked_) return;
   for (const Action& action : killActions_) action();
 }
@@ -457,7 +460,30 @@ void WindowManager::press(LiveControl& control) {
     return;
   }
   Update();
+  if (bulk_.contains(control.id())) return runBulk(control);
   accept(control);
+}
+
+void WindowManager::runBulk(LiveControl& button) {
+  if (dropsTyping_) return;  // a key taken between the steps of the run
+  dropsTyping_ = true;
+  Station::current().dropTyping(true);
+  // Until the run is over and the cursor is elsewhere: a window that closes after it keeps dropping until it has.
+  bool accepted = false;
+  try {
+    accepted = accept(button);
+  } catch (...) {
+    keepTyping();
+    throw;
+  }
+  if (accepted && !closing_ && window_.focus() == &button) {
+    if (LiveControl* first = window_.nextStop(nullptr)) window_.setFocus(*first);
+  }
+}
+
+void WindowManager::keepTyping() {
+  if (!std::exchange(dropsTyping_, false)) return;
+  Station::current().dropTyping(false);
 }
 
 void WindowManager::cancel() {

@@ -63,6 +63,9 @@ class WindowManager {
   /// A button that calls a procedure, and then refreshes the window. A window in view mode opens it in view mode too;
   /// any other, with no request.
   void opens(std::string_view buttonName, WindowProcedure procedure);
+  /// A button that starts a run over many rows. Only a press of its own starts it: what is typed during the run is
+  /// dropped, and the cursor then leaves the button, so that no key typed ahead runs it twice.
+  void runsInBulk(std::string_view buttonName) { bulk_.insert((*this)[buttonName].id()); }
 
   /// Puts the cursor on a control.
   void select(std::string_view name);
@@ -112,6 +115,8 @@ class WindowManager {
   void turnTab(int step);
   void step(LiveControl& spin, int amount);
   void press(LiveControl& control);
+  void runBulk(LiveControl& button);
+  void keepTyping();
   void cancel();
   bool accept(LiveControl& control);
   bool acceptPending();
@@ -133,6 +138,8 @@ class WindowManager {
   std::map<std::string, Action> keyActions_;
   std::set<int> edited_;      // to be accepted when they are left
   std::set<int> unaccepted_;  // whose last accept was refused, or never made
+  std::set<int> bulk_;        // buttons that start a run over many rows
+  bool dropsTyping_ = false;  // such a run is on, or its window is closing after it
   LiveControl* accepting_ = nullptr;
   bool refused_ = false;
   bool selected_ = false;  // an action placed the cursor, so the key that led to it does not move it

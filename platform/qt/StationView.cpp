@@ -36,6 +36,9 @@ void StationView::apply(const Scene& scene) {
   waiting_ = scene.waiting;
   polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
+  dropsTyping_ = scene.dropsTyping;
+  // What was typed before the run's first scene came was typed after the key that started it.
+  if (dropsTyping_ && !question_) held_.clear();
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
     Handover::retire(*std::exchange(question_, nullptr)->widget());
   }
@@ -180,6 +183,7 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
 bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
+  if (dropsTyping_ && !question_) return true;
   for (Keystroke& key : keyboard_.read(event)) held_.push_back(std::move(key));
   resume();
   return true;

@@ -61,6 +61,7 @@ class StationView : public QObject {
   std::vector<QPointer<QWidget>> owned_;  // closed ones too, for as long as keys may be on their way to them
   bool polling_ = false;
   bool waiting_ = false;
+  bool dropsTyping_ = false;
   long inputsTaken_ = 0;
 
   Keyboard keyboard_;

@@ -103,6 +103,9 @@ struct Scene {
   long inputsTaken = 0;
   /// The thread is busy with a batch, and takes inputs between its steps.
   bool polling = false;
+  /// The thread is busy with a run that a key must not start again: what is typed meanwhile is dropped, save the
+  /// answers to its questions.
+  bool dropsTyping = false;
 };
 
 struct Input {

@@ -86,6 +86,11 @@ void Station::remove(int windowId) {
 }
 
 void Station::publish() { show(false); }
+
+void Station::dropTyping(bool dropping) {
+  scene_.dropsTyping = dropping;
+  publish();
+}
 void Station::idle() { show(true); }
 
 void Station::show(bool waiting) {

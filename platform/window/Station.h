@@ -31,6 +31,8 @@ class Station : public std::enable_shared_from_this<Station> {
   void remove(int windowId);
   /// Publishes the scene while the thread goes on working.
   void publish();
+  /// From now on, and until it is called with false, the keys typed to the windows are dropped.
+  void dropTyping(bool dropping);
   /// Publishes the scene and waits for the next input to that window.
   Input wait(int windowId);
   /// The next input to that window, without waiting. The screen goes on sending them until the thread next waits,

@@ -71,6 +71,7 @@ void Procedure::calendarButton(std::string_view buttonName, Field& day) {
 }
 
 void Procedure::requireRight(std::string_view buttonName, bool Rights::*right) {
+  runsInBulk(buttonName);
   onAsk([this, right, &button = (*this)[buttonName]] {
     if (request() == Request::View || !(rights_.*right)) button.disable();
   });

@@ -5,6 +5,7 @@
 #include "platform/classes/INIClass.h"
 #include "platform/classes/StandardControls.h"
 #include "platform/classes/WindowManager.h"
+#include "platform/window/Message.h"
 
 namespace qarn1 {
 namespace {
@@ -33,6 +34,7 @@ Window previewWindow(const std::string& title, Field& number, std::size_t pageCo
 
 void previewPages(const std::string& label, const std::string& title, const std::vector<Page>& pages,
                   const std::function<bool()>& print) {
+  if (pages.empty()) return message("El reporte no tiene páginas.", title);
   Long number{"PAGINA"};
   Short zoom{"ZOOM"};
   WindowManager preview(label, previewWindow(title, number, pages.size(), zoom));

@@ -154,6 +154,15 @@ WindowDriver& WindowDriver::type(std::string_view name, std::string_view text) {
   return settle();
 }
 
+WindowDriver& WindowDriver::paste(std::string_view name, std::string_view text) {
+  focusOn(name);
+  QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  pressKey(seat_->top(), "Ctrl+A");
+  pressKey(seat_->top(), "Ctrl+V");
+  typeText(seat_->top(), "\t");
+  return settle();
+}
+
 WindowDriver& WindowDriver::key(std::string_view name) {
   pressKey(seat_->top(), name);
   return settle();

@@ -83,6 +83,9 @@ class WindowDriver {
   WindowDriver& type(std::string_view name, std::string_view text);
   /// Clicks into an entry or text box.
   WindowDriver& focusOn(std::string_view name);
+  /// Clicks into an entry or text box, puts the text on the clipboard, and pastes it over all that is there with
+  /// Ctrl+A, Ctrl+V and Tab.
+  WindowDriver& paste(std::string_view name, std::string_view text);
   /// In Qt's portable spelling: "End", "PgDown", "Alt+I", "Ctrl+'".
   WindowDriver& key(std::string_view name);
   /// Types plain text, with no pause between the keys. '\t' is Tab and '\n' Enter.

@@ -27,6 +27,23 @@ TEST_P(FormOnEachDatabase, InsertsChangesAndDeletesByKeyboard) {
   EXPECT_EQ(driver.key("Esc").response(), Response::Cancelled);
 }
 
+TEST_P(FormOnEachDatabase, WhatIsPastedIsStoredOnOneLineAndCutByCharacters) {
+  std::string faces;
+  for (int face = 0; face < 31; ++face) faces += "\U0001F600";
+  driver.open("BrwETN")
+      .key("Ins")
+      .paste("?ETN:ESTANTE", "\U0001F600\n")
+      .paste("?ETN:DESCRIPCION", "Jarabes\r\nde\nnoche\n");
+  EXPECT_EQ(driver.text("?ETN:DESCRIPCION"), "Jarabes de noche");
+  driver.key("Enter")
+      .key("Ins")
+      .paste("?ETN:ESTANTE", "\U0001F600\U0001F601\U0001F602")
+      .paste("?ETN:DESCRIPCION", faces);
+  driver.key("Enter");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "\U0001F600 Jarabes de noche",
+                                           "\U0001F600\U0001F601 " + faces.substr(0, faces.size() / 31 * 30)));
+}
+
 TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   driver.open("BrwETN").key("Ins").keys("A1\tRepetido\n");
   EXPECT_THAT(driver.message(), HasSubstr("Estantes"));

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "platform/qt/QtScreen.h"
 #include "platform/window/Control.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/Help.h"
@@ -64,7 +66,7 @@ class ChoiceTree : public QTreeWidget {
 
 }  // namespace
 
-MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : keyRelay_(screen, *this) {
+MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : screen_(screen), keyRelay_(screen, *this) {
   setWindowTitle("Qarn1 - Artículos e Inventarios");
   launcher_.onStarted = [this](std::weak_ptr<Station> station) { keyRelay_.relayTo(std::move(station)); };
   launcher_.onRefused = [this](const MenuChoice& choice) {
@@ -187,8 +189,23 @@ void MainWindow::finished(const std::string& warehouse) {
   if (launcher_.isQuitting() && launcher_.isIdle()) QApplication::exit();
 }
 
+/// Whether the user, told that a form holds what was typed and not saved, still wants to leave.
+bool MainWindow::losesChanges() {
+  QMessageBox box(QMessageBox::Warning, "Salir de Qarn1",
+                  "Hay formularios con datos que no se han guardado.\nSi sale ahora, se perderán.",
+                  QMessageBox::NoButton, this);
+  QPushButton* leave = box.addButton("&Salir sin guardar", QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton("&Volver", QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == leave;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  launcher_.closeAll();
+  if (!launcher_.isQuitting() && screen_.holdsChanges() && !losesChanges()) {
+    event->ignore();
+    return;
+  }
+  launcher_.closeAll(screen_);
   if (launcher_.isIdle()) {
     QApplication::exit();
   } else {

@@ -111,12 +111,19 @@ void WindowManager::Ask() {
   if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
 
   while (!closing_) {
+    window_.setChanges(guardsChanges(), guardsChanges() && holdsChanges());
     const Input input = window_.wait();
     accepting_ = nullptr;
     refused_ = selected_ = false;
     reportingFailure([&] { TakeEvent(input); });
     if (!closing_) keepTyping();
   }
+}
+
+bool WindowManager::hasPendingEdits() const {
+  return !edited_.empty() || std::ranges::any_of(window_.inOrder(), [](const LiveControl* control) {
+    return control->typed().has_value();
+  });
 }
 
 void WindowManager::Kill() {

@@ -104,6 +104,12 @@ class WindowManager {
   bool wasRefused() const { return refused_; }
   /// The control's field was changed for the user: it is accepted when the cursor leaves it.
   void markEdited(LiveControl& control) { edited_.insert(control.id()); }
+  /// Whether the window writes what is typed into it, and so would lose it by closing; and whether it holds any of
+  /// that. They are shown with the window, so that whoever closes every window can ask first.
+  virtual bool guardsChanges() const { return false; }
+  virtual bool holdsChanges() { return false; }
+  /// Some text was typed or edited that has not been accepted.
+  bool hasPendingEdits() const;
 
  private:
   void TakeEvent(const Input& input);

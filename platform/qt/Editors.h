@@ -32,6 +32,7 @@ class EntryView : public WidgetView<QLineEdit> {
   void takeFocus() override;
   bool takeKey(const Keystroke& key) override;
   std::optional<std::string> takeEdit() override;
+  bool isEdited() const override { return edited_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -73,6 +74,7 @@ class TextBoxView : public WidgetView<QPlainTextEdit> {
   void apply(const ControlState& state) override;
   bool takeKey(const Keystroke& key) override;
   std::optional<std::string> takeEdit() override;
+  bool isEdited() const override { return document()->isModified(); }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

@@ -144,6 +144,14 @@ void StationView::deliver(const Keystroke& key) {
   }
 }
 
+bool StationView::holdsChanges() const {
+  return std::ranges::any_of(windows_, [](const WindowView* window) { return window->holdsChanges(); });
+}
+
+void StationView::tellPlacements() const {
+  for (const WindowView* window : windows_) window->tellPlacement(*station_);
+}
+
 bool StationView::owns(const QWidget* window) const { return std::ranges::find(owned_, window) != owned_.end(); }
 
 bool StationView::eventFilter(QObject* watched, QEvent* event) {

@@ -79,6 +79,10 @@ struct WindowState {
   std::string notice;  // the focused control's message, or why its text was refused
   int focus = -1;
   std::vector<ControlState> controls;  // by Control::id and Control::promptId
+  /// A form that writes: what the user types into it is a change that closing would lose.
+  bool guardsChanges = false;
+  /// It holds such changes that the thread knows of.
+  bool holdsChanges = false;
 };
 
 /// Something small that a thread waits for, above its windows (if it has any).

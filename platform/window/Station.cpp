@@ -70,6 +70,11 @@ void Station::closeAll(bool closing) {
   }
 }
 
+void Station::place(int windowId, Placement placement) {
+  const std::lock_guard lock(mutex_);
+  placed_[windowId] = placement;
+}
+
 void Station::update(std::shared_ptr<const WindowState> window) {
   const auto shown = std::ranges::find(scene_.windows, window->id, &WindowState::id);
   if (shown == scene_.windows.end()) {
@@ -83,6 +88,8 @@ void Station::remove(int windowId) {
   scene_.polling = false;
   std::erase_if(scene_.windows, [&](const auto& window) { return window->id == windowId; });
   std::erase_if(postponed_, [&](const Input& input) { return input.target == windowId; });
+  const std::lock_guard lock(mutex_);
+  placed_.erase(windowId);
 }
 
 void Station::publish() { show(false); }
@@ -109,6 +116,9 @@ Input Station::wait(int windowId) {
   if (auto input = next(windowId)) return std::move(*input);
   Input close;
   close.kind = Input::Kind::Close;
+  close.target = windowId;
+  const std::lock_guard lock(mutex_);
+  if (const auto placed = placed_.find(windowId); placed != placed_.end()) close.placement = placed->second;
   return close;
 }
 

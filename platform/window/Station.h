@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,8 @@ class Station : public std::enable_shared_from_this<Station> {
   /// Makes every window of every thread close as cancelled as soon as it waits for the user, now and from now on,
   /// until it is called with false. A running batch goes on to its end.
   static void closeAll(bool closing = true);
+  /// Where the user has put a window, for it to keep should it close without another input that tells it.
+  void place(int windowId, Placement placement);
 
   // From its own thread.
   /// Shows a new top window, or the new state of one that is there.
@@ -55,7 +58,8 @@ class Station : public std::enable_shared_from_this<Station> {
   std::condition_variable arrived_;
   std::deque<Input> inputs_;
   std::atomic<long> inputsSent_ = 0;
-  std::deque<Input> postponed_;  // new page sizes of the windows beneath the top one
+  std::deque<Input> postponed_;      // new page sizes of the windows beneath the top one
+  std::map<int, Placement> placed_;  // guarded by mutex_
 };
 
 }  // namespace qarn1

@@ -49,6 +49,8 @@ class UpdateForm : public Procedure {
  private:
   Level prepare() override;
   void Kill() override;
+  bool guardsChanges() const override { return isUpdating(); }
+  bool holdsChanges() override;
   void TakeAccepted(LiveControl& control) override;
 
   bool isUpdating() const { return request() == Request::Insert || request() == Request::Change; }
@@ -66,6 +68,7 @@ class UpdateForm : public Procedure {
   ModeTexts texts_;
   Row found_;
   Row stored_;
+  std::optional<Row> shown_;  // the buffer when the form first waited for the user
   bool completed_ = false;
   std::vector<Action> primes_;
   std::vector<Action> completions_;

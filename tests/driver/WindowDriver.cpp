@@ -16,6 +16,7 @@
 #include "platform/qt/ListView.h"
 #include "platform/qt/Placing.h"
 #include "platform/values/Calendar.h"
+#include "platform/window/Station.h"
 #include "qarn1/Qarn1.h"
 #include "suite/dictionary/Dictionary.h"
 #include "tests/driver/Hands.h"
@@ -256,9 +257,22 @@ WindowDriver& WindowDriver::resize(int width, int height) {
   return settle();
 }
 
+WindowDriver& WindowDriver::move(int x, int y) {
+  seat_->top().move(x, y);
+  return settle();
+}
+
 WindowDriver& WindowDriver::close() {
   seat_->top().close();
   return settle();
+}
+
+WindowDriver& WindowDriver::closeEverything() {
+  seat_->desktop().screen().closeAll();
+  const bool ended = seat_->desktop().waitUntil([this] { return !seat_->isRunning(); });
+  Station::closeAll(false);
+  if (!ended) throw DriverError(top() + " does not close");
+  return *this;
 }
 
 // Questions
@@ -332,6 +346,8 @@ std::string WindowDriver::focus() const {
   }
   return {};
 }
+
+bool WindowDriver::holdsChanges() const { return seat_->desktop().screen().holdsChanges(); }
 
 std::optional<Response> WindowDriver::response() const {
   if (seat_->isRunning()) return std::nullopt;

@@ -93,6 +93,25 @@ TEST_F(Form, TheHistoryKeyRepeatsTheLastRecordSaved) {
   EXPECT_THAT(driver.highlighted(kList), ElementsAre("C2", "Vidrio"));
 }
 
+TEST_F(Form, ClosingEverythingKnowsOfWhatAFormHoldsAndKeepsWhereTheWindowsWere) {
+  driver.open("BrwETN").key("Ins");
+  EXPECT_FALSE(driver.holdsChanges());
+  driver.focusOn("?ETN:DESCRIPCION").keys("Jar");  // still in its entry
+  EXPECT_TRUE(driver.holdsChanges());
+  driver.key("Tab");
+  EXPECT_TRUE(driver.holdsChanges());
+  driver.key("Esc").key("Enter");
+  EXPECT_FALSE(driver.holdsChanges());  // a form that only shows a stored row, untouched
+  driver.key("Esc").key("Ins");
+
+  driver.move(70, 45);
+  const Placement moved = driver.placement();
+  driver.closeEverything();
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+  EXPECT_THAT(driver.open("BrwETN").key("Ins").placement(),
+              testing::FieldsAre(moved.x, moved.y, moved.width, moved.height));
+}
+
 TEST_F(Form, AnotherUserWorksWhileAFormIsOpen) {
   driver.open("BrwETN").key("Ins").keys("C1\tPrime");
   WindowDriver other;

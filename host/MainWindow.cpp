@@ -1,5 +1,7 @@
 #include "host/MainWindow.h"
 
+#include <fmt/format.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -12,6 +14,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "host/Options.h"
+#include "platform/qt/Placing.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/window/Control.h"
 #include "suite/dictionary/Globals.h"
@@ -86,12 +90,17 @@ MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : scr
   tree->setFocus();
 
   statusBar()->addPermanentWidget(new QLabel("Enter: abrir    F1: ayuda    Ctrl+Q: salir"));
-  resize(980, 680);
+  resize(QSize(980, 680).boundedTo(largestSize(*this)));
 }
 
 void MainWindow::addMenus() {
   QMenu* system = new LastingMenu("&Sistema", *menuBar());
-  system->addAction("&Ayuda", Qt::Key_F1, this, [this] { start(helpChoice()); });
+  QAction* help = system->addAction("&Ayuda", this, [this] { start(helpChoice()); });
+  help->setShortcuts({Qt::Key_F1, Qt::ALT | Qt::Key_F11});  // as in every other window
+  system->addAction("Acerca &de Qarn1", this, [this] {
+    QMessageBox::about(this, "Acerca de Qarn1",
+                       text(fmt::format("Qarn1 - Artículos e Inventarios\nVersión {}", version())));
+  });
   system->addSeparator();
   system->addAction("&Salir", Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
 

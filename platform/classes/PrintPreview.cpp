@@ -52,6 +52,9 @@ void previewPages(const std::string& label, const std::string& title, const std:
   const auto back = [&] { turnTo(number.integer() - 1); };
   const auto forward = [&] { turnTo(number.integer() + 1); };
 
+  preview.helpLines(
+      "Muestra el reporte página por página antes de imprimirlo. RePág y AvPág cambian de página, Inicio y Fin van a "
+      "la primera y a la última; + y - acercan y alejan. «Imprimir» lo imprime.");
   preview.onKey("PgUp", back);
   preview.onKey("PgDown", forward);
   preview.onKey("Home", [&] { turnTo(1); });

@@ -20,6 +20,7 @@ constexpr auto kDisplayInterval = std::chrono::milliseconds(50);
 constexpr std::string_view kPlacementEntry = "Posicion";
 
 std::atomic<INIClass*> settings = nullptr;
+std::atomic<HelpShower> helpShower = nullptr;
 
 /// A failure of the database ends the work in hand, never the program.
 template <class Work>
@@ -43,6 +44,7 @@ std::string whyRefused(const LiveControl& control) {
 
 INIClass* settingsInForce() { return settings; }
 void setSettingsInForce(INIClass* inForce) { settings = inForce; }
+void setHelpInForce(HelpShower shower) { helpShower = shower; }
 
 WindowManager::WindowManager(std::string label, Window structure)
     : label_(std::move(label)), request_(GlobalRequest), window_(label_, std::move(structure)) {}
@@ -328,6 +330,7 @@ void WindowManager::takeKey(const Input& input) {
   const std::string& key = input.key;
   if (const auto action = keyActions_.find(key); action != keyActions_.end()) return action->second();
 
+  if (key == "F1" || key == "Alt+F11") return showHelp();
   LiveControl* const focus = window_.focus();
   if (key == "Esc") return cancel();
   if (key == "Tab" || key == "Shift+Tab") {
@@ -394,6 +397,15 @@ void WindowManager::takeEnter() {
     }
   }
   acceptPending();
+}
+
+void WindowManager::showHelp() const {
+  const HelpShower shower = helpShower;
+  if (!shower || helpLines_.empty()) return;
+  const bool enterAccepts = std::ranges::any_of(window_.inOrder(), [](const LiveControl* control) {
+    return control->kind() == ControlKind::Button && control->description().isDefault;
+  });
+  shower(label_, helpLines_, enterAccepts);
 }
 
 void WindowManager::takeMnemonic(std::string_view letter) {

@@ -24,6 +24,11 @@ class INIClass;
 INIClass* settingsInForce();
 void setSettingsInForce(INIClass* settings);
 
+/// What F1 and Alt+F11 show in a window that does not answer them itself: the help of the window of that label, with
+/// its own lines, and whether Enter there presses a default button. Null shows nothing.
+using HelpShower = void (*)(const std::string& label, const std::string& text, bool enterAccepts);
+void setHelpInForce(HelpShower shower);
+
 /// Runs one window: takes its request, turns the user's inputs into accepted controls, and answers.
 /// Its owner says what is particular to the window with the `on…` calls, and then calls `Run`.
 class WindowManager {
@@ -60,6 +65,9 @@ class WindowManager {
   void onAccepted(std::string_view name, Action action);
   /// A key in portable spelling ("Alt+F11"), wherever the focus is.
   void onKey(std::string key, Action action) { keyActions_[std::move(key)] = std::move(action); }
+  /// The window's own lines of help, which F1 and Alt+F11 show where `onKey` gives them nothing else to do. A window
+  /// without any shows no help.
+  void helpLines(std::string text) { helpLines_ = std::move(text); }
   /// A button that calls a procedure, and then refreshes the window. A window in view mode opens it in view mode too;
   /// any other, with no request.
   void opens(std::string_view buttonName, WindowProcedure procedure);
@@ -116,6 +124,7 @@ class WindowManager {
   void takeKey(const Input& input);
   bool takeControlKey(LiveControl& control, const Input& input);
   void takeEnter();
+  void showHelp() const;
   void takeMnemonic(std::string_view letter);
   void takeChoice(LiveControl& control, int choice);
   void turnTab(int step);
@@ -142,6 +151,7 @@ class WindowManager {
   std::vector<Action> killActions_;
   std::map<int, std::vector<Action>> acceptActions_;
   std::map<std::string, Action> keyActions_;
+  std::string helpLines_;
   std::set<int> edited_;      // to be accepted when they are left
   std::set<int> unaccepted_;  // whose last accept was refused, or never made
   std::set<int> bulk_;        // buttons that start a run over many rows

@@ -1,10 +1,12 @@
 #include "suite/framework/Help.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
 #include "platform/classes/StandardControls.h"
 #include "platform/classes/WindowManager.h"
+#include "suite/dictionary/Globals.h"
 
 namespace qarn1 {
 namespace {
@@ -52,6 +54,14 @@ Topics& topics() {
 }  // namespace
 
 void addHelp(std::string topic, std::string text) { topics().add(std::move(topic), std::move(text)); }
+
+void showWindowHelp(const std::string& label, const std::string& text, bool enterAccepts) {
+  std::string topic = label;
+  std::ranges::replace(topic, ':', '_');
+  addHelp(topic, text);
+  const std::string_view library = std::string_view(label).substr(0, label.find(':'));
+  O_TRAERTF(topic, KPW.APLICACION.text(), library, label, enterAccepts);
+}
 
 void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
                std::string_view label, bool enterAccepts) {

@@ -61,6 +61,19 @@ TEST_F(FormulationReport, ThePreviewTurnsPagesAndZoomsFromTheKeyboard) {
   driver.set("KPW:LANDSCAPE", 0);
 }
 
+TEST_F(FormulationReport, TheDestinationAndThePreviewShowTheirHelp) {
+  driver.open("WinTreePOCO").press("?Button5");
+  for (const char* key : {"F1", "Alt+F11"}) {
+    EXPECT_EQ(driver.key(key).title(), "Ayuda de KPW81:O_GETDEV") << key;
+    EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("adónde va el reporte"));
+    driver.key("Esc");
+  }
+  driver.press("?OK");
+  ASSERT_EQ(driver.top(), kPreview);
+  EXPECT_EQ(driver.key("F1").title(), "Ayuda de Qarn1:RptPOCI:Preview");
+  EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("página por página"));
+}
+
 TEST_F(FormulationReport, APreviewOfNoPageSaysSoAndShowsNone) {
   bool printed = false;
   driver.start([&] { previewPages(kPreview, "Vacío", {}, [&] { return printed = true; }); }).settle();

@@ -1,6 +1,5 @@
 #include "tests/driver/WindowDriver.h"
 
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <QApplication>
@@ -17,6 +16,7 @@
 #include "platform/qt/Placing.h"
 #include "platform/values/Calendar.h"
 #include "platform/window/Station.h"
+#include "qarn1/Procedures.h"
 #include "qarn1/Qarn1.h"
 #include "suite/dictionary/Dictionary.h"
 #include "tests/driver/Hands.h"
@@ -28,16 +28,13 @@ namespace {
 
 constexpr std::string_view kReport = "RptPOCI";
 
-/// Only what the library itself exports: dlsym alone would find "abort" as well.
-void* exported(std::string_view label) {
-  void* symbol = dlsym(RTLD_DEFAULT, std::string(label).c_str());
-  Dl_info found{};
-  Dl_info library{};
-  if (!symbol || label == "INIT" || !dladdr(symbol, &found) || !dladdr(dlsym(RTLD_DEFAULT, "INIT"), &library) ||
-      found.dli_fbase != library.dli_fbase) {
-    throw DriverError(fmt::format("the library exports no procedure {}", label));
-  }
-  return symbol;
+/// A procedure that opens a window by itself, from the library's table: never another name that the process knows.
+WindowProcedure opener(std::string_view label) {
+  const ProcedureEntry* const procedure = findProcedure(label);
+  if (!procedure) throw DriverError(fmt::format("the library has no procedure {}", label));
+  if (label == kReport) throw DriverError("the report needs its arguments");
+  if (!procedure->open) throw DriverError(fmt::format("{} opens only from the window that calls it", label));
+  return procedure->open;
 }
 
 Field& fieldNamed(std::string_view name) {
@@ -72,8 +69,7 @@ WindowDriver::~WindowDriver() = default;
 // Procedures
 
 WindowDriver& WindowDriver::open(std::string_view label, Request request) {
-  if (label == kReport) throw DriverError("the report needs its arguments");
-  const auto procedure = reinterpret_cast<WindowProcedure>(exported(label));
+  const WindowProcedure procedure = opener(label);
   if (seat_->isRunning()) throw DriverError(fmt::format("{} cannot open: a procedure is still running", label));
   return run([procedure, request] {
     GlobalRequest = request;
@@ -82,11 +78,10 @@ WindowDriver& WindowDriver::open(std::string_view label, Request request) {
 }
 
 WindowDriver& WindowDriver::openReport(std::string item, int simulation, int detail, double factor) {
-  const auto report = reinterpret_cast<decltype(&RptPOCI)>(exported(kReport));
   if (seat_->isRunning()) throw DriverError("the report cannot open: a procedure is still running");
   return run([=] {
     GlobalRequest = Request::None;
-    report(item.c_str(), static_cast<std::uint8_t>(simulation), static_cast<std::uint8_t>(detail), factor);
+    RptPOCI(item.c_str(), static_cast<std::uint8_t>(simulation), static_cast<std::uint8_t>(detail), factor);
   });
 }
 

@@ -24,9 +24,10 @@ class INIClass;
 INIClass* settingsInForce();
 void setSettingsInForce(INIClass* settings);
 
-/// What F1 and Alt+F11 show in a window that does not answer them itself: the help of the window of that label, with
-/// its own lines, and whether Enter there presses a default button. Null shows nothing.
-using HelpShower = void (*)(const std::string& label, const std::string& text, bool enterAccepts);
+/// What F1 and Alt+F11 show in a window that does not answer them itself: the help of the window of that label and
+/// title, with its own lines, and whether Enter there presses a default button. Null shows nothing.
+using HelpShower = void (*)(const std::string& label, const std::string& title, const std::string& text,
+                            bool enterAccepts);
 void setHelpInForce(HelpShower shower);
 
 /// Runs one window: takes its request, turns the user's inputs into accepted controls, and answers.
@@ -125,6 +126,7 @@ class WindowManager {
   bool takeControlKey(LiveControl& control, const Input& input);
   void takeEnter();
   void showHelp() const;
+  void openAssistant();
   void takeMnemonic(std::string_view letter);
   void takeChoice(LiveControl& control, int choice);
   void turnTab(int step);

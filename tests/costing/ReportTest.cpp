@@ -64,13 +64,13 @@ TEST_F(FormulationReport, ThePreviewTurnsPagesAndZoomsFromTheKeyboard) {
 TEST_F(FormulationReport, TheDestinationAndThePreviewShowTheirHelp) {
   driver.open("WinTreePOCO").press("?Button5");
   for (const char* key : {"F1", "Alt+F11"}) {
-    EXPECT_EQ(driver.key(key).title(), "Ayuda de KPW81:O_GETDEV") << key;
+    EXPECT_EQ(driver.key(key).title(), "Ayuda de Destino del Reporte") << key;
     EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("adónde va el reporte"));
     driver.key("Esc");
   }
   driver.press("?OK");
   ASSERT_EQ(driver.top(), kPreview);
-  EXPECT_EQ(driver.key("F1").title(), "Ayuda de Qarn1:RptPOCI:Preview");
+  EXPECT_THAT(driver.key("F1").title(), StartsWith("Ayuda de Vista previa - "));
   EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("página por página"));
 }
 

@@ -45,7 +45,7 @@ class WindowManager {
   /// Runs the window until it closes, and leaves the answer in GlobalResponse too.
   Response Run();
   /// Opens another procedure on the window's behalf. A window in view mode opens nothing, and answers cancelled.
-  virtual Response Run(WindowProcedure procedure, Request request);
+  virtual Response Run(WindowProcedure procedure, Request request, WriteAlong along = {});
 
   const std::string& label() const { return label_; }
   Request request() const { return request_; }

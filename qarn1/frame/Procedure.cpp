@@ -46,7 +46,7 @@ Procedure::Procedure(std::string_view name, Window structure) : WindowManager(qu
   if (window().find("?Help")) onAccepted("?Help", [this] { showHelp(); });
 }
 
-Response Procedure::Run(WindowProcedure procedure, Request request) {
+Response Procedure::Run(WindowProcedure procedure, Request request, WriteAlong along) {
   const Request given = hasAnyRight() ? request : Request::View;
   const UpdateRight* const update = updateRightOf(given);
   const std::optional<Request> vouched = update && rights_.*(update->right) ? std::optional(given) : std::nullopt;
@@ -54,7 +54,7 @@ Response Procedure::Run(WindowProcedure procedure, Request request) {
     std::optional<Request> outer;
     ~Vouching() { vouchedUpdate = outer; }
   } vouching{std::exchange(vouchedUpdate, vouched)};
-  return WindowManager::Run(procedure, given);
+  return WindowManager::Run(procedure, given, std::move(along));
 }
 
 LookUp& Procedure::lookUp(Field& field, std::string_view buttonName) {

@@ -21,7 +21,7 @@ class Procedure : public WindowManager {
 
   using WindowManager::Run;
   /// For a user with none of the four rights, every request becomes a view.
-  Response Run(WindowProcedure procedure, Request request) override;
+  Response Run(WindowProcedure procedure, Request request, WriteAlong along = {}) override;
 
   /// The procedure's own lines in the help window.
   void help(std::string text) { help_ = std::move(text); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/classes/Attempt.h"
 #include "platform/classes/RelationManager.h"
 #include "qarn1/frame/Scope.h"
 #include "suite/dictionary/Globals.h"
@@ -112,7 +113,7 @@ void UpdateForm::DeleteAction() {
   const std::string question =
       "¿Desea borrar este registro?\n\n" + std::string(table_.title()) + ": " + codesOf(table_);
   if (ask(question, "Confirmar borrado", {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) return;
-  completed_ = Relate(table_).Delete() == Level::Benign;
+  completed_ = writeWholly([this] { return Relate(table_).Delete() == Level::Benign; });
   if (completed_) close(Response::Completed);
 }
 
@@ -176,7 +177,7 @@ void UpdateForm::TakeCompleted() {
     completion();
     if (wasRefused()) return;
   }
-  completed_ = save_ ? save_() : Save();
+  completed_ = writeWholly([this] { return save_ ? save_() : Save(); });
   if (!completed_) return;
   history[label()] = table_.snapshot();
   close(Response::Completed);
@@ -186,6 +187,29 @@ bool UpdateForm::Save() {
   if (request() == Request::Insert) return Access(table_).Insert() == Level::Benign;
   Access(table_).setLastRead(stored_);
   return Relate(table_).Update() == Level::Benign;
+}
+
+/// Writes the record, and then what the caller writes along with it, in one transaction: both or neither. When either
+/// fails, the failure has been reported and the buffer is as it was.
+bool UpdateForm::writeWholly(const std::function<bool()>& write) {
+  if (!along_) return write();
+  const Row buffer = table_.snapshot();
+  const Row lastRead = table_.lastRead();
+  bool written = false;
+  try {
+    Transaction transaction;
+    written = write() && along_(request());
+    written ? transaction.commit() : transaction.rollBack();
+  } catch (const DatabaseError& error) {
+    failWith(error);
+    reportError(lastError().description());
+    written = false;
+  }
+  if (!written) {
+    table_.restore(buffer);
+    table_.lastRead() = lastRead;
+  }
+  return written;
 }
 
 /// The history key: the focused control gets what its field held in the last record saved.

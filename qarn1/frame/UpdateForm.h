@@ -62,6 +62,7 @@ class UpdateForm : public Procedure {
   void showMode();
   void TakeCompleted();
   void RestoreField();
+  bool writeWholly(const std::function<bool()>& write);
 
   Table& table_;
   std::string tableWord_{table_.label()};
@@ -73,6 +74,7 @@ class UpdateForm : public Procedure {
   std::vector<Action> primes_;
   std::vector<Action> completions_;
   std::function<bool()> save_;
+  WriteAlong along_ = takeWriteAlong();
   std::optional<std::vector<std::string>> securedNames_;
 };
 

@@ -42,9 +42,9 @@ std::vector<double> takenFrom(const std::vector<double>& held, double moved) {
   double left = moved;
   for (std::size_t row = 0; row < held.size() && left > 0; ++row) {
     taken[row] = std::clamp(held[row], 0.0, left);
-    left = quantitySum(left, -taken[row]);
+    left = amountSum(left, -taken[row]);
   }
-  if (left != 0 && !taken.empty()) taken.front() = quantitySum(taken.front(), left);
+  if (left != 0 && !taken.empty()) taken.front() = amountSum(taken.front(), left);
   return taken;
 }
 
@@ -63,7 +63,7 @@ LotMove::LotMove()
 }
 
 bool LotMove::isAskedFor() const {
-  return quantitySum(SAIL.EXIST.number(), -valueIn(openedMonth_, SAIL, SAIL.EXIST).number()) != 0;
+  return compareAmounts(SAIL.EXIST.number(), valueIn(openedMonth_, SAIL, SAIL.EXIST).number()) != 0;
 }
 
 std::optional<MoveRefusal> LotMove::run(const std::function<bool()>& saveLot) {
@@ -91,6 +91,7 @@ std::optional<MoveRefusal> LotMove::run(const std::function<bool()>& saveLot) {
     buffers.keep();
     return std::nullopt;
   } catch (const MoveRefusal& refusal) {
+    connection().runWaitingActions();  // the reports that the undone transaction held back
     return refusal;
   }
 }
@@ -129,12 +130,12 @@ void LotMove::checkQuantity() const {
   SAI.ARTICULO = item_;
   if (Access(SAI).Fetch(SAI.SAILLAVE, Lock::Rows) == Level::Fatal) giveUp();
 
-  const double itemStock = quantitySum(SAI.Q_INICIAL.number(), SAI.EXIST.number());
-  if (itemStock < kept_) {
+  const double itemStock = amountSum(SAI.Q_INICIAL.number(), SAI.EXIST.number());
+  if (compareAmounts(itemStock, kept_) < 0) {
     refuse(fmt::format("La Existencia {} del Lote a Cambiar es Mayor a la del Articulo {}", numberText(kept_),
                        numberText(itemStock)));
   }
-  if (quantitySum(LotStockBeforeChange.number(), -kept_) < 0) {
+  if (compareAmounts(LotStockBeforeChange.number(), kept_) < 0) {
     refuse("La Existencia a Cambiar es Mayor que Existencia del Lote " + numberText(LotStockBeforeChange.number()));
   }
   if (kept_ < 0) refuse(kNegativeStock);

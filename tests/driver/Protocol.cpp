@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "platform/classes/ErrorClass.h"
 #include "platform/values/Calendar.h"
 #include "suite/framework/Rights.h"
 #include "tests/driver/WindowDriver.h"
@@ -132,6 +133,8 @@ std::string answerRequest(WindowDriver& driver, const std::string& request) {
     carryOut(driver, QJsonDocument::fromJson(QByteArray::fromStdString(request)).object(), values);
   } catch (const std::exception& failure) {
     error = failure.what();
+  } catch (...) {  // thrown by a procedure, of a type of its own
+    error = QString::fromStdString(unforeseenFailure(std::current_exception()));
   }
   QJsonObject answer = describe(driver);
   answer["values"] = values;

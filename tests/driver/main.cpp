@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "platform/classes/ErrorClass.h"
 #include "platform/database/Database.h"
 #include "qarn1/Qarn1.h"
 #include "suite/dictionary/Globals.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
     qarn1::serve(argv[2]);
   } catch (const std::exception& error) {
     std::cerr << "qarn1-driver: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  } catch (...) {
+    std::cerr << "qarn1-driver: " << qarn1::unforeseenFailure(std::current_exception()) << '\n';
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

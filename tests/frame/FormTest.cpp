@@ -1,3 +1,5 @@
+#include "platform/classes/ErrorClass.h"
+#include "platform/classes/WindowManager.h"
 #include "tests/frame/Shelves.h"
 
 namespace qarn1 {
@@ -78,6 +80,38 @@ TEST_F(Form, ARowWhoseKeyIsNotUtf8IsChangedAndDeletedWithItsKeyAsItWas) {
   driver.key("Esc").set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "C\uFFFD");
   driver.open("FrmETN", Request::Change).type("?ETN:DESCRIPCION", "Otro").press("?OK");
   EXPECT_THAT(driver.message(), HasSubstr("caracteres que no son texto"));
+}
+
+/// Of a type that nothing expects.
+struct Unforeseen {};
+
+// Whatever an action throws ends its own window, with a message, and the window beneath goes on.
+TEST_F(Form, AnythingThrownEndsOnlyItsOwnWindow) {
+  struct Case {
+    std::function<void()> action;
+    std::string told;
+  };
+  const Case cases[] = {
+      {[] { throw Unforeseen{}; }, ""},
+      {[] {
+         throw TableError{static_cast<int>(Failure::Statement), "Falló la lectura.", "detalle"};
+       },
+       "Falló la lectura.\ndetalle"},
+      {[] { throw std::logic_error("sin control"); }, "sin control"},
+  };
+  driver.open("BrwETN");
+  for (const Case& each : cases) {
+    driver.start([&] {
+      WindowManager failing("Falla", window("Falla", {button("?OK", "Aceptar")}));
+      failing.onAccepted("?OK", each.action);
+      failing.Run();
+    });
+    driver.settle().press("?OK");
+    EXPECT_THAT(driver.message(), HasSubstr("error imprevisto, y la ventana se cierra"));
+    EXPECT_THAT(driver.message(), testing::EndsWith(each.told));
+    EXPECT_EQ(driver.answer().top(), "Qarn1:BrwETN");
+  }
+  EXPECT_THAT(driver.key("Down").highlighted(kList), ElementsAre("B1", "Tabletas"));
 }
 
 TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {

@@ -88,7 +88,7 @@ void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure
 // The life of the window
 
 Response WindowManager::Run() {
-  const std::string caller = errorsInForce().procedureName();
+  caller_ = errorsInForce().procedureName();
   errorsInForce().SetProcedureName(label_);
   GlobalRequest = Request::None;
   GlobalResponse = Response::None;
@@ -98,7 +98,7 @@ Response WindowManager::Run() {
   });
   reportingFailure(*this, [this] { Kill(); });
 
-  errorsInForce().SetProcedureName(caller);
+  errorsInForce().SetProcedureName(caller_);
   return GlobalResponse = response_;
 }
 

@@ -110,6 +110,8 @@ class WindowManager {
   virtual void TakeAccepted(LiveControl& control);
 
   const std::vector<BrowseClass*>& browses() const { return browses_; }
+  /// The label under which errors were reported before this window ran: that of the window that opened it.
+  const std::string& callerLabel() const { return caller_; }
   bool wasRefused() const { return refused_; }
   /// The control's field was changed for the user: it is accepted when the cursor leaves it.
   void markEdited(LiveControl& control) { edited_.insert(control.id()); }
@@ -144,6 +146,7 @@ class WindowManager {
   void savePlacement();
 
   std::string label_;
+  std::string caller_;
   Request request_;
   Response response_ = Response::Cancelled;
   LiveWindow window_;

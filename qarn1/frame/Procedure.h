@@ -36,6 +36,9 @@ class Procedure : public WindowManager {
   /// only from a press of its own (see `runsInBulk`).
   void requireRight(std::string_view buttonName, bool Rights::*right);
 
+  /// The buffers whose rows the window shows, but for `table`: its own record's, and those of its look-ups.
+  std::vector<Table*> shownBuffers(const Table& table) const;
+
   /// The user's rights in this procedure, from `onAsk` on.
   const Rights& rights() const { return rights_; }
   /// The rights byte is not 0.
@@ -45,6 +48,8 @@ class Procedure : public WindowManager {
   Level Init() override;
   /// A window that may not write opens its other windows to look, and so does one in view mode.
   bool opensToLook() const override;
+  /// The table whose record a form edits.
+  virtual Table* record() const { return nullptr; }
   /// What a form does between the rights check and control security.
   virtual Level prepare() { return Level::Benign; }
   /// Security takes an entry away together with the button that would fill it.

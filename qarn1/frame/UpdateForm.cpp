@@ -84,7 +84,7 @@ void UpdateForm::storeWhatChoicesShow() {
   for (LiveControl* control : window().inOrder()) {
     const Field* const field = control->field();
     if (!field || field->owner() != &table_ || control->description().isLocator) continue;
-    if (control->kind() == ControlKind::Check && !control->isChecked()) {
+    if (control->kind() == ControlKind::Check && !control->isChecked() && !blankBoxes_) {
       control->setValue(field->converted(control->description().uncheckedValue));
     } else if (control->kind() == ControlKind::DropList || control->kind() == ControlKind::Option) {
       if (const int shown = control->choice(); shown > 0) control->choose(shown);
@@ -113,7 +113,10 @@ void UpdateForm::DeleteAction() {
   const std::string question =
       "¿Desea borrar este registro?\n\n" + std::string(table_.title()) + ": " + codesOf(table_);
   if (ask(question, "Confirmar borrado", {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) return;
+  // The form never shows: a refusal is reported under the window that the user is working in.
+  errorsInForce().SetProcedureName(callerLabel());
   completed_ = writeWholly([this] { return Relate(table_).Delete() == Level::Benign; });
+  errorsInForce().SetProcedureName(label());
   if (completed_) close(Response::Completed);
 }
 
@@ -177,10 +180,47 @@ void UpdateForm::TakeCompleted() {
     completion();
     if (wasRefused()) return;
   }
-  completed_ = writeWholly([this] { return save_ ? save_() : Save(); });
-  if (!completed_) return;
+  std::optional<TableError> refusal;  // of the record itself, rather than of what is written along with it
+  completed_ = writeWholly([this, &refusal] {
+    ErrorStatusClass::ofThisThread().clearError();
+    const bool saved = save_ ? save_() : Save();
+    if (!saved) refusal = lastError();
+    return saved;
+  });
+  if (!completed_) return selectRefused(refusal.value_or(TableError{}));
   history[label()] = table_.snapshot();
   close(Response::Completed);
+}
+
+/// After a save that the database refused, the cursor goes to the entry that holds the cause: a code that another row
+/// has already, or a code that other rows use and that may not change. The first such entry that was changed is
+/// meant, or else the first of them.
+void UpdateForm::selectRefused(const TableError& refusal) {
+  std::vector<const Field*> causes;
+  if (refusal.is(Failure::Duplicate)) {
+    for (const Key* key : table_.keys()) {
+      if (key->isUnique()) causes.insert(causes.end(), key->fields().begin(), key->fields().end());
+    }
+  } else if (refusal.is(Failure::InUse)) {
+    for (const Relation& relation : table_.relations()) {
+      for (const Relation::Link& link : relation.links) causes.push_back(&table_.column(link.parent));
+    }
+  }
+  const auto isChanged = [this](const Field& field) {
+    const std::size_t index = table_.indexOf(field);
+    return request() == Request::Insert || index >= stored_.size() || field.converted(stored_[index]) != field.value();
+  };
+  LiveControl* chosen = nullptr;
+  for (LiveControl* control : window().inOrder()) {
+    const Field* field = control->field();
+    if (!field || std::ranges::count(causes, field) == 0 || !control->takesText() || !control->isUsable() ||
+        control->isReadOnly()) {
+      continue;
+    }
+    if (isChanged(*field)) return select(control->name());
+    if (!chosen) chosen = control;
+  }
+  if (chosen) select(chosen->name());
 }
 
 bool UpdateForm::Save() {

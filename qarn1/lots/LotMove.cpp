@@ -48,6 +48,23 @@ std::vector<double> takenFrom(const std::vector<double>& held, double moved) {
   return taken;
 }
 
+/// Which of the two lots a month of the move would leave below zero, and in which month: the clerk typed no negative
+/// number, so the plain refusal of one would not tell what to change.
+std::string belowZero(const Row& stored, const MonthFigures& before, const SplitMonth& split, const Value& oldLot,
+                      double kept, bool isCurrent) {
+  const std::string month = valueIn(stored, SAIL, SAIL.MES).text() + "/" + valueIn(stored, SAIL, SAIL.ANO).text();
+  const bool isOld = split.oldLot.stock() < 0;
+  const double stock = isOld ? split.oldLot.stock() : split.derivedLot.stock();
+  std::string text = fmt::format("El lote {} quedaría con una existencia de {} en {}",
+                                 isOld ? oldLot.text() : "derivado", numberText(stock), month);
+  if (isCurrent && !isOld) {
+    text = fmt::format("El lote conservaría {}, más que los {} del mes.\n", numberText(kept),
+                       numberText(before.ofTheMonth)) +
+           text;
+  }
+  return text;
+}
+
 }  // namespace
 
 LotMove::LotMove()
@@ -158,8 +175,9 @@ void LotMove::planMonths() {
 
   months_.clear();
   for (const SplitMonth& split : splitLot(figures, kept_)) {
-    if (split.hasNegativeStock()) refuse(kNegativeStock);
-    months_.push_back({std::move(stored[months_.size()]), split});
+    const std::size_t index = months_.size();
+    if (split.hasNegativeStock()) refuse(belowZero(stored[index], figures[index], split, oldLot_, kept_, index == 0));
+    months_.push_back({std::move(stored[index]), split});
   }
 }
 

@@ -19,6 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// qarn1-driver, working through a script.
 class DriverProcess {
@@ -251,6 +252,36 @@ TEST_P(KilledProcess, AnItemKilledAtAnyMomentOfItsSaveIsWholeOrAbsent) {
     const bool whole = items.back() == Texts{"E", "Nueva", "Nueva"};
     EXPECT_TRUE(whole || items.back()[0] == "D") << testing::PrintToString(items);
   }
+}
+
+/// The driver works on a user's own database: what it is told of rights holds for its run alone.
+class DriverRun : public WindowTestOnEachDatabase {};
+INSTANTIATE_TEST_SUITE_P(, DriverRun, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(DriverRun, ItsRightsAreItsRunsAloneAndAWindowTheyRefuseSaysWhy) {
+  sql("INSERT INTO KPWDUS (APLICACION, USUARIO, PROCESO, EJECUTAR) VALUES ('QARN', " +
+      sqlLiteral(connection().loginName()) + ", 'Qarn1:BrwETN', 0)");
+  const TextRows stored = query("SELECT * FROM KPWDUS");
+  DriverProcess process(database, R"({"get": ["GLO:BODEGA"]}
+      {"open": "BrwETN"}
+      {"rights": [0, 0, 0, 1]}
+      {"open": "BrwETN"}
+      {"key": "Escape"}
+      {"rights": null}
+      {"open": "BrwETN"})");
+  await([&] { return process.hasEnded(); });
+  std::vector<std::string> answers;
+  std::istringstream lines(process.answers());
+  for (std::string line; std::getline(lines, line);) answers.push_back(line);
+  ASSERT_EQ(answers.size(), 7) << process.answers();
+
+  EXPECT_THAT(answers[0], HasSubstr(R"("response":null)")) << "no procedure has returned";
+  for (const std::size_t refused : {1, 6}) {
+    EXPECT_THAT(answers[refused], HasSubstr(R"("windows":[])"));
+    EXPECT_THAT(answers[refused], HasSubstr("may not open BrwETN")) << "its stored rights refuse it";
+  }
+  EXPECT_THAT(answers[3], HasSubstr(R"("windows":["Qarn1:BrwETN"])"));
+  EXPECT_EQ(query("SELECT * FROM KPWDUS"), stored);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   driver.open("BrwETN").key("Ins").keys("A1\tRepetido\n");
   EXPECT_THAT(driver.message(), HasSubstr("Estantes"));
   EXPECT_EQ(driver.answer().text("?ETN:DESCRIPCION"), "Repetido");
+  EXPECT_EQ(driver.focus(), "?ETN:ESTANTE") << "the code that another shelf has";
   driver.type("?ETN:ESTANTE", "C1").press("?OK");
 
   driver.key("Enter").type("?ETN:DESCRIPCION", "Mío");
@@ -59,7 +60,13 @@ TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   EXPECT_THAT(driver.key("Esc").highlighted(kList), ElementsAre("C1", "Ajeno"));
 
   sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO, ESTANTE) VALUES ('01', '01', 'X', 'C1')");
+  driver.key("Enter").type("?ETN:ESTANTE", "C9").type("?ETN:DESCRIPCION", "Otra").press("?OK");
+  EXPECT_THAT(driver.message(), HasSubstr("Artículos"));
+  EXPECT_EQ(driver.answer().focus(), "?ETN:ESTANTE") << "the code that an item uses";
+  driver.key("Esc");
+
   EXPECT_THAT(driver.key("Del").answer(Answer::Yes).message(), HasSubstr("Artículos"));
+  EXPECT_EQ(driver.messageBox()->caption, "Error en Qarn1:BrwETN") << "not the form, which never showed";
   driver.answer();
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "C1 Ajeno"));
 }
@@ -182,7 +189,7 @@ TEST_F(Form, ANewRecordSavesWhatItsBoxesAndListsShow) {
        {"?VSS:INDSOPORTE", "?VSS:INDMSJMIN", "?VSS:INDSLCBODEGA", "?VSS:INDENTREGABDG"},
        {"0", "0", "0", "0"},
        "SELECT INDSOPORTE, INDMSJMIN, INDSLCBODEGA, INDENTREGABDG FROM VSS",
-       {"0", "0", "0", "0"}},
+       {"", "", "", ""}},  // where other programs tell a blank flag from an unticked one
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.form);

@@ -6,6 +6,7 @@
 #include "platform/classes/ErrorClass.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/qt/Posting.h"
+#include "platform/qt/QtScreen.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/Security.h"
 
@@ -40,9 +41,9 @@ Launcher::Outcome Launcher::start(const MenuChoice& choice) {
   return Outcome::Started;
 }
 
-void Launcher::closeAll() {
+void Launcher::closeAll(const QtScreen& screen) {
   quitting_ = true;
-  Station::closeAll();
+  screen.closeAll();
 }
 
 void Launcher::chooseWarehouse(std::function<void()> afterwards) {

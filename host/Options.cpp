@@ -27,6 +27,7 @@ Options parseOptions(int argc, char** argv) {
                               {"warehouse", required_argument, nullptr, 'w'},
                               {"open", required_argument, nullptr, 'o'},
                               {"help", no_argument, nullptr, 'h'},
+                              {"version", no_argument, nullptr, 'v'},
                               {}};
   Options options;
   for (int next = optind, found; (found = getopt_long(argc, argv, "+:h", known, nullptr)) != -1; next = optind) {
@@ -41,6 +42,7 @@ Options parseOptions(int argc, char** argv) {
     if (found == 'w') options.warehouse = checkedCode("bodega", optarg);
     if (found == 'o') options.open = optarg;
     if (found == 'h') options.help = true;
+    if (found == 'v') options.version = true;
   }
   if (optind < argc) throw UsageError("Sobra un argumento. La base de datos se indica con --db.");
   return options;
@@ -62,7 +64,10 @@ Maestro de artículos y configuración de inventarios.
                     la base de demostración empieza en su bodega 01
   --open ETIQUETA   abre al empezar ese procedimiento, por ejemplo BrwART
   --help            muestra esta ayuda
+  --version         muestra la versión
 )";
 }
+
+std::string_view version() { return QARN1_VERSION; }
 
 }  // namespace qarn1::host

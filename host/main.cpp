@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
       fmt::print("{}", usage());
       return EXIT_SUCCESS;
     }
+    if (options.version) {
+      fmt::print("qarn1-host {}\n", version());
+      return EXIT_SUCCESS;
+    }
     first = firstChoice(options);
     workplace = enterWorkplace(options);
   } catch (const UsageError& error) {

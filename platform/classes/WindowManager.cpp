@@ -12,6 +12,7 @@
 #include "platform/classes/INIClass.h"
 #include "platform/database/Database.h"
 #include "platform/values/Calendar.h"
+#include "platform/window/Station.h"
 
 namespace qarn1 {
 namespace {
@@ -20,6 +21,7 @@ constexpr auto kDisplayInterval = std::chrono::milliseconds(50);
 constexpr std::string_view kPlacementEntry = "Posicion";
 
 std::atomic<INIClass*> settings = nullptr;
+std::atomic<HelpShower> helpShower = nullptr;
 
 /// A failure of the database ends the work in hand, and anything else that is thrown ends the window: never the
 /// program. What waited for a transaction that the exception ended is told first.
@@ -48,6 +50,7 @@ std::string whyRefused(const LiveControl& control) {
 
 INIClass* settingsInForce() { return settings; }
 void setSettingsInForce(INIClass* inForce) { settings = inForce; }
+void setHelpInForce(HelpShower shower) { helpShower = shower; }
 
 WindowManager::WindowManager(std::string label, Window structure)
     : label_(std::move(label)), request_(GlobalRequest), window_(label_, std::move(structure)) {}
@@ -116,16 +119,25 @@ void WindowManager::Ask() {
   if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
 
   while (!closing_) {
+    window_.setChanges(guardsChanges(), guardsChanges() && holdsChanges());
     const Input input = window_.wait();
     accepting_ = nullptr;
     refused_ = selected_ = false;
     reportingFailure(*this, [&] { TakeEvent(input); });
+    if (!closing_) keepTyping();
   }
+}
+
+bool WindowManager::hasPendingEdits() const {
+  return !edited_.empty() || std::ranges::any_of(window_.inOrder(), [](const LiveControl* control) {
+    return control->typed().has_value();
+  });
 }
 
 void WindowManager::Kill() {
   savePlacement();
   window_.close();
+  keepTyping();
   if (!asked_) return;
   for (const Action& action : killActions_) action();
 }
@@ -324,6 +336,7 @@ void WindowManager::takeKey(const Input& input) {
   const std::string& key = input.key;
   if (const auto action = keyActions_.find(key); action != keyActions_.end()) return action->second();
 
+  if (key == "F1" || key == "Alt+F11") return showHelp();
   LiveControl* const focus = window_.focus();
   if (key == "Esc") return cancel();
   if (key == "Tab" || key == "Shift+Tab") {
@@ -391,6 +404,26 @@ void WindowManager::takeEnter() {
     }
   }
   acceptPending();
+}
+
+void WindowManager::showHelp() const {
+  const HelpShower shower = helpShower;
+  if (!shower || helpLines_.empty()) return;
+  shower(label_, window_.title(), helpLines_, keys());
+}
+
+WindowKeys WindowManager::keys() const {
+  const auto& controls = window_.inOrder();
+  const auto count = [&controls](ControlKind kind) {
+    return std::ranges::count_if(controls, [kind](const LiveControl* control) { return control->kind() == kind; });
+  };
+  return {.enterAccepts = std::ranges::any_of(controls,
+                                              [](const LiveControl* control) {
+                                                return control->kind() == ControlKind::Button &&
+                                                       control->description().isDefault;
+                                              }),
+          .hasList = count(ControlKind::List) > 0,
+          .hasTabs = count(ControlKind::Tab) > 1};
 }
 
 /// F4 in an entry presses its "..." or calendar button, with what was typed, as a click would.
@@ -471,7 +504,30 @@ void WindowManager::press(LiveControl& control) {
     return;
   }
   Update();
+  if (bulk_.contains(control.id())) return runBulk(control);
   accept(control);
+}
+
+void WindowManager::runBulk(LiveControl& button) {
+  if (dropsTyping_) return;  // a key taken between the steps of the run
+  dropsTyping_ = true;
+  Station::current().dropTyping(true);
+  // Until the run is over and the cursor is elsewhere: a window that closes after it keeps dropping until it has.
+  bool accepted = false;
+  try {
+    accepted = accept(button);
+  } catch (...) {
+    keepTyping();
+    throw;
+  }
+  if (accepted && !closing_ && window_.focus() == &button) {
+    if (LiveControl* first = window_.nextStop(nullptr)) window_.setFocus(*first);
+  }
+}
+
+void WindowManager::keepTyping() {
+  if (!std::exchange(dropsTyping_, false)) return;
+  Station::current().dropTyping(false);
 }
 
 void WindowManager::cancel() {

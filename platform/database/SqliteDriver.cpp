@@ -200,6 +200,20 @@ class SqliteStatement final : public Statement {
   std::vector<Cell> row_;
 };
 
+/// Why a file could not be opened, in the user's words, where that can be told from the file system.
+std::string whyNotOpened(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::absolute(path, error).parent_path();
+  if (error) return {};
+  if (!fs::is_directory(folder, error)) return "La carpeta " + sanitized(folder.string()) + " no existe.";
+  if (fs::is_directory(path, error)) return "Es una carpeta.";
+  if (!fs::exists(path, error) && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return "No tiene permiso para crear archivos en la carpeta " + sanitized(folder.string()) + ".";
+  }
+  return {};
+}
+
 class SqliteDriver final : public Driver {
  public:
   SqliteDriver(const std::string& path, std::chrono::milliseconds lockWait) : lockWait_(lockWait) {
@@ -269,8 +283,10 @@ class SqliteDriver final : public Driver {
     const int status = sqlite3_open_v2(address.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     database_.reset(database);
     if (status != SQLITE_OK) {
+      // The database's own words, in English, only where there are none of ours.
+      const std::string reason = whyNotOpened(address);
       throw DatabaseError(Failure::Unreachable, "No se puede abrir el archivo " + sanitized(address) + ".",
-                          sqlite3_errstr(status));
+                          reason.empty() ? sqlite3_errstr(status) : reason);
     }
   }
 

@@ -37,6 +37,9 @@ void StationView::apply(const Scene& scene) {
   waitingLong_ = !scene.longWait.empty();
   polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
+  dropsTyping_ = scene.dropsTyping;
+  // What was typed before the run's first scene came was typed after the key that started it.
+  if (dropsTyping_ && !question_) held_.clear();
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
     Handover::retire(*std::exchange(question_, nullptr)->widget());
   }
@@ -150,6 +153,14 @@ void StationView::deliver(const Keystroke& key) {
   }
 }
 
+bool StationView::holdsChanges() const {
+  return std::ranges::any_of(windows_, [](const WindowView* window) { return window->holdsChanges(); });
+}
+
+void StationView::tellPlacements() const {
+  for (const WindowView* window : windows_) window->tellPlacement(*station_);
+}
+
 bool StationView::owns(const QWidget* window) const { return std::ranges::find(owned_, window) != owned_.end(); }
 
 bool StationView::eventFilter(QObject* watched, QEvent* event) {
@@ -190,12 +201,14 @@ bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
   for (Keystroke& key : keyboard_.read(event)) {
-    if (!waitingLong_) {
-      held_.push_back(std::move(key));
-    } else if (key.name() == "Esc" && !question_) {
+    if (waitingLong_ && key.name() == "Esc" && !question_) {
       station_->giveUp();
-    } else {
+    } else if (dropsTyping_ && !question_) {
+      continue;  // a bulk run is under way: no key may start it again
+    } else if (waitingLong_) {
       typedInWait_.push_back(std::move(key));
+    } else {
+      held_.push_back(std::move(key));
     }
   }
   resume();

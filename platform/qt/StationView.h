@@ -30,6 +30,10 @@ class StationView : public QObject {
   void send(Input input);
 
   bool isEmpty() const { return windows_.empty() && !question_; }
+  /// One of its windows is a form that holds changes.
+  bool holdsChanges() const;
+  /// Tells the thread where each of its windows is, for them to keep when every window is closed at once.
+  void tellPlacements() const;
   /// The thread waits, and has dealt with every input and every key.
   bool isSettled() const { return isAtRest() && held_.empty() && !hasKeysForTheWindow() && !resumption_.isActive(); }
   const std::vector<WindowView*>& windows() const { return windows_; }
@@ -67,6 +71,7 @@ class StationView : public QObject {
   bool polling_ = false;
   bool waiting_ = false;
   bool waitingLong_ = false;
+  bool dropsTyping_ = false;
   long inputsTaken_ = 0;
 
   Keyboard keyboard_;

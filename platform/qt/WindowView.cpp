@@ -10,6 +10,7 @@
 #include "platform/qt/Displays.h"
 #include "platform/qt/Placing.h"
 #include "platform/qt/WindowBuilder.h"
+#include "platform/window/Station.h"
 
 namespace qarn1 {
 namespace {
@@ -190,6 +191,15 @@ std::optional<Input> WindowView::takeReport() {
     if (auto report = view->takeReport()) return report;
   }
   return std::nullopt;
+}
+
+bool WindowView::holdsChanges() const {
+  const ControlView* focused = focusedView();
+  return state_->holdsChanges || (state_->guardsChanges && focused && focused->isEdited());
+}
+
+void WindowView::tellPlacement(Station& station) const {
+  if (!isMaximized() && !isMinimized()) station.place(state_->id, placementOf(*this));
 }
 
 void WindowView::complete(Input& input) {

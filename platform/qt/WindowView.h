@@ -11,6 +11,8 @@ class QScrollArea;
 
 namespace qarn1 {
 
+class Station;
+
 /// One procedure's window: its controls, above a status bar.
 class WindowView : public QWidget {
  public:
@@ -23,6 +25,10 @@ class WindowView : public QWidget {
   std::optional<Input> takeReport();
   /// Addresses an input to this window, and adds the pending edit and the placement.
   void complete(Input& input);
+  /// It is a form that holds changes, some of them perhaps typed and not yet sent.
+  bool holdsChanges() const;
+  /// Tells the thread where the window is, for it to keep should it be closed without another input.
+  void tellPlacement(Station& station) const;
 
   const WindowState& state() const { return *state_; }
   /// By the id of the control or prompt.

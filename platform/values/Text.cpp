@@ -88,6 +88,19 @@ std::string upper(std::string_view text) { return withEachCharacter(text, utf8pr
 
 std::string lower(std::string_view text) { return withEachCharacter(text, utf8proc_tolower); }
 
+std::string withoutLineBreaks(std::string_view text) {
+  constexpr std::string_view kBreaks = "\r\n";
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t at = text.find_first_not_of(kBreaks); at < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(kBreaks, at), text.size());
+    line.append(text.substr(at, end - at));
+    at = text.find_first_not_of(kBreaks, end);
+    if (at != std::string_view::npos) line += ' ';
+  }
+  return line;
+}
+
 bool isBlank(std::string_view text) { return clippedView(text).empty(); }
 
 int characterCount(std::string_view text) {

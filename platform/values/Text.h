@@ -23,6 +23,9 @@ std::string substring(std::string_view text, int first, int count);
 /// Exactly `count` characters: cut, or filled with blanks on the right.
 std::string padded(std::string_view text, int count);
 
+/// The text on one line: line breaks at either end go, and each run of them inside becomes one blank.
+std::string withoutLineBreaks(std::string_view text);
+
 bool equalsIgnoringCase(std::string_view left, std::string_view right);
 
 /// Valid UTF-8 without NUL: each NUL is dropped, and each broken byte becomes U+FFFD.

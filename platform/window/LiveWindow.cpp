@@ -286,6 +286,8 @@ void LiveWindow::update() {
   state->status = status_;
   state->notice = notice_.empty() && focus_ ? focus_->description().messageText : notice_;
   state->focus = focus_ ? focus_->id() : -1;
+  state->guardsChanges = guardsChanges_;
+  state->holdsChanges = holdsChanges_;
   state->controls.reserve(controls_.size());
   for (const auto& control : controls_) state->controls.push_back(control->state());
   Station::current().update(std::move(state));

@@ -42,6 +42,11 @@ class LiveWindow {
   void setStatus(std::string status) { status_ = std::move(status); }
   /// Shown in the status bar until the next input.
   void setNotice(std::string notice) { notice_ = std::move(notice); }
+  /// For a form that writes: whether it holds changes that closing it would lose.
+  void setChanges(bool guards, bool holds) {
+    guardsChanges_ = guards;
+    holdsChanges_ = holds;
+  }
   const std::optional<Placement>& placement() const { return placement_; }
   void remember(Placement placement) { remembered_ = placement; }
 
@@ -76,6 +81,8 @@ class LiveWindow {
   std::optional<Placement> remembered_;
   std::optional<Placement> placement_;
   bool shown_ = false;
+  bool guardsChanges_ = false;
+  bool holdsChanges_ = false;
 };
 
 }  // namespace qarn1

@@ -100,6 +100,11 @@ void Station::endLongWait() {
   publish();
 }
 
+void Station::place(int windowId, Placement placement) {
+  const std::lock_guard lock(mutex_);
+  placed_[windowId] = placement;
+}
+
 void Station::update(std::shared_ptr<const WindowState> window) {
   const auto shown = std::ranges::find(scene_.windows, window->id, &WindowState::id);
   if (shown == scene_.windows.end()) {
@@ -113,9 +118,16 @@ void Station::remove(int windowId) {
   scene_.polling = false;
   std::erase_if(scene_.windows, [&](const auto& window) { return window->id == windowId; });
   std::erase_if(postponed_, [&](const Input& input) { return input.target == windowId; });
+  const std::lock_guard lock(mutex_);
+  placed_.erase(windowId);
 }
 
 void Station::publish() { show(false); }
+
+void Station::dropTyping(bool dropping) {
+  scene_.dropsTyping = dropping;
+  publish();
+}
 void Station::idle() { show(true); }
 
 void Station::show(bool waiting) {
@@ -134,6 +146,9 @@ Input Station::wait(int windowId) {
   if (auto input = next(windowId)) return std::move(*input);
   Input close;
   close.kind = Input::Kind::Close;
+  close.target = windowId;
+  const std::lock_guard lock(mutex_);
+  if (const auto placed = placed_.find(windowId); placed != placed_.end()) close.placement = placed->second;
   return close;
 }
 

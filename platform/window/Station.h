@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -29,6 +30,8 @@ class Station : public std::enable_shared_from_this<Station> {
   static void closeAll(bool closing = true);
   /// Gives up the long wait that is under way, if any.
   void giveUp();
+  /// Where the user has put a window, for it to keep should it close without another input that tells it.
+  void place(int windowId, Placement placement);
 
   // From its own thread.
   /// Shows a new top window, or the new state of one that is there.
@@ -36,6 +39,8 @@ class Station : public std::enable_shared_from_this<Station> {
   void remove(int windowId);
   /// Publishes the scene while the thread goes on working.
   void publish();
+  /// From now on, and until it is called with false, the keys typed to the windows are dropped.
+  void dropTyping(bool dropping);
   /// Publishes the scene and waits for the next input to that window.
   Input wait(int windowId);
   /// The next input to that window, without waiting. The screen goes on sending them until the thread next waits,
@@ -62,7 +67,8 @@ class Station : public std::enable_shared_from_this<Station> {
   std::condition_variable arrived_;
   std::deque<Input> inputs_;
   std::atomic<long> inputsSent_ = 0;
-  std::deque<Input> postponed_;  // new page sizes of the windows beneath the top one
+  std::deque<Input> postponed_;      // new page sizes of the windows beneath the top one
+  std::map<int, Placement> placed_;  // guarded by mutex_
 
   std::mutex giveUpMutex_;
   std::function<void()> giveUp_;

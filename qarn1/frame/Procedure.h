@@ -32,7 +32,8 @@ class Procedure : public WindowManager {
   LookUp& lookUpButton(Field& field, std::string_view buttonName);
   /// A "C" button: it sets `day` from the calendar.
   void calendarButton(std::string_view buttonName, Field& day);
-  /// A button that writes in bulk: it is disabled in view mode, and without that right in this procedure.
+  /// A button that writes in bulk: it is disabled in view mode, and without that right in this procedure. It runs
+  /// only from a press of its own (see `runsInBulk`).
   void requireRight(std::string_view buttonName, bool Rights::*right);
 
   /// The buffers whose rows the window shows, but for `table`: its own record's, and those of its look-ups.

@@ -39,6 +39,11 @@ UpdateForm::UpdateForm(std::string_view name, Window structure, Table& table, Mo
   onKey("Ctrl+'", [this] { RestoreField(); });
 }
 
+bool UpdateForm::holdsChanges() {
+  if (!shown_) shown_ = table_.snapshot();
+  return hasPendingEdits() || table_.snapshot() != *shown_;
+}
+
 void UpdateForm::primesScope() {
   onPrimeFields([this] { primeScope(table_); });
 }

@@ -53,6 +53,8 @@ class UpdateForm : public Procedure {
   Table* record() const override { return &table_; }
   Level prepare() override;
   void Kill() override;
+  bool guardsChanges() const override { return isUpdating(); }
+  bool holdsChanges() override;
   void TakeAccepted(LiveControl& control) override;
 
   bool isUpdating() const { return request() == Request::Insert || request() == Request::Change; }
@@ -72,6 +74,7 @@ class UpdateForm : public Procedure {
   ModeTexts texts_;
   Row found_;
   Row stored_;
+  std::optional<Row> shown_;  // the buffer when the form first waited for the user
   bool completed_ = false;
   bool blankBoxes_ = false;
   std::vector<Action> primes_;

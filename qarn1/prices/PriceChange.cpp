@@ -18,6 +18,7 @@ namespace {
 struct Outcome {
   std::optional<TableError> failure;
   std::optional<std::string> firstNegativeItem;
+  std::int64_t changed = 0;
 };
 
 std::string statementFor(const PriceRange& range) {
@@ -43,8 +44,11 @@ class PriceWriter {
     const Row& stored = RLP.lastRead();
     values_.insert(values_.end(), {stored[RLP.indexOf(RLP.CNSRLP)], stored[RLP.indexOf(RLP.CODIGO_IDENTIFICADOR)],
                                    RLP.PRECIO.value()});
+    ++written_;
     if (++rows_ == kGroupSize) flush();
   }
+
+  std::int64_t rowsWritten() const { return written_; }
 
   void flush() {
     if (rows_ == 0) return;
@@ -65,6 +69,7 @@ class PriceWriter {
 
   Row values_;
   int rows_ = 0;
+  std::int64_t written_ = 0;
 };
 
 Outcome changePrices(const std::string& statement, const PriceChange& change) {
@@ -90,7 +95,7 @@ Outcome changePrices(const std::string& statement, const PriceChange& change) {
   if (firstNegative) return {{}, firstNegative};
   writer.flush();
   transaction.commit();
-  return {};
+  return {{}, {}, writer.rowsWritten()};
 }
 
 }  // namespace
@@ -105,7 +110,7 @@ double PriceChange::appliedTo(double price) const {
   return amountSum(price, increases ? difference : -difference);
 }
 
-void AplicarCambioPrecios(const PriceRange& range, const PriceChange& change) {
+std::optional<std::int64_t> AplicarCambioPrecios(const PriceRange& range, const PriceChange& change) {
   Outcome outcome;
   try {
     outcome = changePrices(statementFor(range), change);
@@ -119,6 +124,8 @@ void AplicarCambioPrecios(const PriceRange& range, const PriceChange& change) {
     message("El precio del artículo " + *outcome.firstNegativeItem + " quedaría negativo.\nNo se cambió ningún precio.",
             "Revise", MessageIcon::Warning);
   }
+  if (outcome.failure || outcome.firstNegativeItem) return std::nullopt;
+  return outcome.changed;
 }
 
 }  // namespace qarn1

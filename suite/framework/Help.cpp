@@ -1,5 +1,6 @@
 #include "suite/framework/Help.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -114,6 +115,13 @@ void showHelp(std::string_view topic, std::string_view title, Where where, const
 }  // namespace
 
 void addHelp(std::string topic, std::string text) { topics().add(std::move(topic), std::move(text)); }
+
+void showWindowHelp(const std::string& label, const std::string& title, const std::string& text, WindowKeys keys) {
+  std::string topic = label;
+  std::ranges::replace(topic, ':', '_');
+  addHelp(topic, text);
+  showHelp(topic, isBlank(title) ? label : title, Where::InWindows, keys);
+}
 
 void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
                std::string_view title, WindowKeys keys) {

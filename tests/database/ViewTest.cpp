@@ -27,7 +27,8 @@ class ViewTest : public ShopTest {
     return text;
   }
 
-  /// Reads from every row, both ways, with every page size.
+  /// Reads from every row, both ways, with every page size. Call it through ASSERT_NO_FATAL_FAILURE, since it stops at
+  /// the first page that is wrong.
   void expectOrder(const std::string& expected) const {
     const std::vector<Row> rows = view_.first(99);
     const std::string backwards(expected.rbegin(), expected.rend());
@@ -57,14 +58,14 @@ TEST_P(ViewTest, PagesBothWaysFromAnyRowInAnyOrder) {
   };
   for (const auto& [fields, expected] : orders) {
     view_.setOrder(fields);
-    expectOrder(expected);
+    ASSERT_NO_FATAL_FAILURE(expectOrder(expected));
   }
   view_.setRange({{&BOX.SHELF, "A  "}});
-  expectOrder("24351");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("24351"));
   view_.setRange({{&BOX.EXPIRY, 0}});
-  expectOrder("246");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("246"));
   view_.setRange({{&BOX.SHELF, "A"}, {&BOX.CODE, 3}, {&BOX.EXPIRY, january_}});
-  expectOrder("3");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("3"));
 }
 
 TEST_P(ViewTest, ARangeTakesTheRowsThatOtherProgramsPaddedInTheirPlaceUnlessItIsAStoredKey) {
@@ -149,7 +150,7 @@ TEST_P(ViewTest, JoinsKeepOrDropRowsWithoutAPartner) {
   add(SHL, {"A", "Primero"});
   view_.join(SHL.ID, {&BOX.SHELF}, Join::Outer);
   view_.setOrder({&SHL.NAME});
-  expectOrder("612345");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("612345"));
   view_.load(view_.first(1).front());
   EXPECT_EQ(SHL.NAME, "");
   view_.load(view_.last(1).front());
@@ -160,7 +161,7 @@ TEST_P(ViewTest, JoinsKeepOrDropRowsWithoutAPartner) {
   add(PRT, {"B", "6", "P", january_});
   view_ = View(BOX);
   view_.join(PRT.ID, {&BOX.SHELF, &BOX.CODE}, Join::Inner);
-  expectOrder("336");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("336"));
 }
 
 TEST_P(ViewTest, TheScrollBarSpreadsOverCodesAndNumbers) {

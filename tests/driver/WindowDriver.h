@@ -83,6 +83,9 @@ class WindowDriver {
   WindowDriver& type(std::string_view name, std::string_view text);
   /// Clicks into an entry or text box.
   WindowDriver& focusOn(std::string_view name);
+  /// Clicks into an entry or text box, puts the text on the clipboard, and pastes it over all that is there with
+  /// Ctrl+A, Ctrl+V and Tab.
+  WindowDriver& paste(std::string_view name, std::string_view text);
   /// In Qt's portable spelling: "End", "PgDown", "Alt+I", "Ctrl+'".
   WindowDriver& key(std::string_view name);
   /// Types plain text, with no pause between the keys. '\t' is Tab and '\n' Enter.
@@ -108,8 +111,13 @@ class WindowDriver {
   /// Drags the thumb of a table's list, from 0 (the top) to 1.
   WindowDriver& dragThumb(std::string_view list, double position);
   WindowDriver& resize(int width, int height);
+  /// Moves the top window, as its title bar would.
+  WindowDriver& move(int x, int y);
   /// Clicks the close box of the top window or message.
   WindowDriver& close();
+  /// Closes every window of every driver at once, as the host does when it ends, and waits until the procedure has
+  /// returned.
+  WindowDriver& closeEverything();
 
   // Questions.
   WindowDriver& answer(Answer choice = Answer::Ok);
@@ -138,6 +146,8 @@ class WindowDriver {
   std::string notice() const;
   /// In capitals.
   std::string focus() const;
+  /// A form of any driver holds changes that closing it would lose.
+  bool holdsChanges() const;
   /// GlobalResponse, once the procedure has returned.
   std::optional<Response> response() const;
   Placement placement() const;

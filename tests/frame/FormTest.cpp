@@ -29,6 +29,23 @@ TEST_P(FormOnEachDatabase, InsertsChangesAndDeletesByKeyboard) {
   EXPECT_EQ(driver.key("Esc").response(), Response::Cancelled);
 }
 
+TEST_P(FormOnEachDatabase, WhatIsPastedIsStoredOnOneLineAndCutByCharacters) {
+  std::string faces;
+  for (int face = 0; face < 31; ++face) faces += "\U0001F600";
+  driver.open("BrwETN")
+      .key("Ins")
+      .paste("?ETN:ESTANTE", "\U0001F600\n")
+      .paste("?ETN:DESCRIPCION", "Jarabes\r\nde\nnoche\n");
+  EXPECT_EQ(driver.text("?ETN:DESCRIPCION"), "Jarabes de noche");
+  driver.key("Enter")
+      .key("Ins")
+      .paste("?ETN:ESTANTE", "\U0001F600\U0001F601\U0001F602")
+      .paste("?ETN:DESCRIPCION", faces);
+  driver.key("Enter");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "\U0001F600 Jarabes de noche",
+                                           "\U0001F600\U0001F601 " + faces.substr(0, faces.size() / 31 * 30)));
+}
+
 TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   driver.open("BrwETN").key("Ins").keys("A1\tRepetido\n");
   EXPECT_THAT(driver.message(), HasSubstr("Estantes"));
@@ -115,6 +132,25 @@ TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {
 TEST_F(Form, TheHistoryKeyRepeatsTheLastRecordSaved) {
   driver.open("BrwETN").key("Ins").keys("C1\tVidrio\n").key("Ins").keys("C2\t").key("Ctrl+'").key("Enter");
   EXPECT_THAT(driver.highlighted(kList), ElementsAre("C2", "Vidrio"));
+}
+
+TEST_F(Form, ClosingEverythingKnowsOfWhatAFormHoldsAndKeepsWhereTheWindowsWere) {
+  driver.open("BrwETN").key("Ins");
+  EXPECT_FALSE(driver.holdsChanges());
+  driver.focusOn("?ETN:DESCRIPCION").keys("Jar");  // still in its entry
+  EXPECT_TRUE(driver.holdsChanges());
+  driver.key("Tab");
+  EXPECT_TRUE(driver.holdsChanges());
+  driver.key("Esc").key("Enter");
+  EXPECT_FALSE(driver.holdsChanges());  // a form that only shows a stored row, untouched
+  driver.key("Esc").key("Ins");
+
+  driver.move(70, 45);
+  const Placement moved = driver.placement();
+  driver.closeEverything();
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+  EXPECT_THAT(driver.open("BrwETN").key("Ins").placement(),
+              testing::FieldsAre(moved.x, moved.y, moved.width, moved.height));
 }
 
 TEST_F(Form, AnotherUserWorksWhileAFormIsOpen) {

@@ -33,7 +33,7 @@ Level BulkInsert::finish() { return group_ ? commit(false) : Level::Benign; }
 
 Level BulkInsert::commit(bool moreToCome) {
   const Level flushed = file_.flushInserts();
-  const TableError refusal = lastError();
+  TableError refusal = lastError();  // a copy: the commit below may set another error
   const Level committed = attempt([&] {
     if (moreToCome) connection().driver().expectMoreCommits();
     group_->commit();

@@ -28,7 +28,7 @@ constexpr const char* kEnterStartsNothing =
 
 class Topics {
  public:
-  void add(std::string topic, std::string text) {
+  void add(const std::string& topic, std::string text) {
     const std::lock_guard lock(mutex_);
     texts_[upper(topic)] = std::move(text);
   }

@@ -51,7 +51,7 @@ Topics& topics() {
 
 }  // namespace
 
-void addHelp(std::string topic, std::string text) { topics().add(std::move(topic), std::move(text)); }
+void addHelp(const std::string& topic, std::string text) { topics().add(topic, std::move(text)); }
 
 void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
                std::string_view label, bool enterAccepts) {

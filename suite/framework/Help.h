@@ -6,7 +6,7 @@
 namespace qarn1 {
 
 /// Gives a topic ("Qarn1_FrmAAT") its own lines of help, in place of any that it had. Any thread may call.
-void addHelp(std::string topic, std::string text);
+void addHelp(const std::string& topic, std::string text);
 
 /// Shows the topic's own lines, and then the keys that work in every window. In a window without a default button,
 /// `enterAccepts` is false: Enter there works a list or the button that has the cursor, and nothing else.

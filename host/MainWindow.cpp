@@ -19,6 +19,7 @@ namespace qarn1::host {
 namespace {
 
 constexpr const char* kHelpTopic = "Qarn1_Principal";
+constexpr const char* kTitle = "Qarn1 - Artículos e Inventarios";
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -49,7 +50,7 @@ MenuChoice helpChoice() {
             "Cada opción abre su propia ventana, y puede tener varias abiertas a la vez.\n"
             "Las opciones que terminan en «…» piden primero el artículo o el tercero.\n"
             "Se trabaja en una bodega a la vez: para cambiarla, cierre antes las demás ventanas.");
-    O_TRAERTF(kHelpTopic, KPW.APLICACION.text(), "Qarn1", "Qarn1");
+    helpOnTheMenu(kHelpTopic, kTitle);
   };
   return {"", "", "", show, Warehouse::NotNeeded};
 }
@@ -65,7 +66,7 @@ class ChoiceTree : public QTreeWidget {
 }  // namespace
 
 MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : keyRelay_(screen, *this) {
-  setWindowTitle("Qarn1 - Artículos e Inventarios");
+  setWindowTitle(kTitle);
   launcher_.onStarted = [this](std::weak_ptr<Station> station) { keyRelay_.relayTo(std::move(station)); };
   launcher_.onRefused = [this](const MenuChoice& choice) {
     statusBar()->showMessage(text("No tiene permiso para abrir «" + withoutMnemonic(choice.text) + "»."));

@@ -328,6 +328,7 @@ void WindowManager::takeKey(const Input& input) {
   if (key == "Ctrl+Tab" || key == "Ctrl+PgDown") return turnTab(1);
   if (key == "Ctrl+Shift+Tab" || key == "Ctrl+PgUp") return turnTab(-1);
   if (key.starts_with("Alt+") && characterCount(key) == 5) return takeMnemonic(std::string_view(key).substr(4));
+  if (key == "F4") return openAssistant();
   if (focus && takeControlKey(*focus, input)) return;
   if (key == "Enter") takeEnter();
 }
@@ -384,6 +385,13 @@ void WindowManager::takeEnter() {
     }
   }
   acceptPending();
+}
+
+/// F4 in an entry presses its "..." or calendar button, with what was typed, as a click would.
+void WindowManager::openAssistant() {
+  LiveControl* const focus = window_.focus();
+  LiveControl* const assistant = focus ? window_.assistantOf(*focus) : nullptr;
+  if (assistant && assistant->isReachable()) press(*assistant);
 }
 
 void WindowManager::takeMnemonic(std::string_view letter) {

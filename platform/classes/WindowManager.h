@@ -107,6 +107,7 @@ class WindowManager {
   void takeKey(const Input& input);
   bool takeControlKey(LiveControl& control, const Input& input);
   void takeEnter();
+  void openAssistant();
   void takeMnemonic(std::string_view letter);
   void takeChoice(LiveControl& control, int choice);
   void turnTab(int step);

@@ -37,6 +37,8 @@ class ControlView {
   virtual std::optional<std::string> takeEdit() { return std::nullopt; }
   /// What the thread should know before it takes another key.
   virtual std::optional<Input> takeReport() { return std::nullopt; }
+  /// Where a pop-up menu that the keyboard asks for opens, on the screen: below the control.
+  virtual QPoint menuPlace() { return widget()->mapToGlobal(QPoint(0, widget()->height())); }
 
  protected:
   Input input(Input::Kind kind, int index = 0) const;

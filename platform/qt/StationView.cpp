@@ -77,8 +77,10 @@ void StationView::openQuestion(const Question& question) {
     auto* menu = new MenuView(question, reply, parent);
     question_ = menu;
     owned_.emplace_back(menu);
-    const QWidget* focus = parent ? parent->focusWidget() : nullptr;
-    menu->popup(rightClick_.value_or(focus ? focus->mapToGlobal(focus->rect().center()) : QCursor::pos()));
+    // Opened by the keyboard, it stands at what the keys work on, on its first entry, so that Enter takes that.
+    const QPoint place = windows_.empty() ? QCursor::pos() : windows_.back()->menuPlace();
+    menu->popup(rightClick_.value_or(place));
+    if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().front());
     return;
   }
   if (question.kind == Question::Kind::File) {

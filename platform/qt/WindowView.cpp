@@ -148,6 +148,11 @@ void WindowView::fitContents() {
   if (!isVisible()) resize(wanted);
 }
 
+QPoint WindowView::menuPlace() const {
+  if (ControlView* view = focusedView(); view && view->widget()->isVisible()) return view->menuPlace();
+  return mapToGlobal(rect().center());
+}
+
 ControlView* WindowView::focusedView() const {
   const auto found = views_.find(state_->focus);
   return found == views_.end() ? nullptr : found->second;

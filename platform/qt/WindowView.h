@@ -28,6 +28,8 @@ class WindowView : public QWidget {
   /// By the id of the control or prompt.
   const std::map<int, ControlView*>& views() const { return views_; }
   ControlView* focusedView() const;
+  /// Where a pop-up menu that the keyboard asks for opens: at the control that has the focus.
+  QPoint menuPlace() const;
   QString statusText() const;
   QString noticeText() const;
 

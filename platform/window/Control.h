@@ -123,7 +123,8 @@ struct Control {
   /// The button that Esc presses. It accepts nothing and closes the window as cancelled.
   Control& asCancel();
   /// This control on a line with a small button that helps to fill it, and perhaps more. The button takes what was
-  /// typed without accepting it, so half a code opens its look-up once, at the right place.
+  /// typed without accepting it, so half a code opens its look-up once, at the right place. Tab passes over the
+  /// button, which F4 in the control presses.
   Control withButton(std::string buttonName, std::string caption = "...", std::vector<Control> more = {}) const;
 };
 

@@ -32,9 +32,12 @@ class LiveWindow {
   void setFocus(LiveControl& control);
   /// The tab stop after `from` (the first when null), or before it.
   LiveControl* nextStop(const LiveControl* from, bool backwards = false) const;
+  /// The "..." or calendar button on the control's line, which helps to fill it; null when it has none.
+  LiveControl* assistantOf(const LiveControl& control) const;
   /// What Alt with that letter means, in window order from the focus on.
   std::vector<LiveControl*> withMnemonic(std::string_view letter) const;
 
+  const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
   void setStatus(std::string status) { status_ = std::move(status); }
   /// Shown in the status bar until the next input.
@@ -53,6 +56,7 @@ class LiveWindow {
 
  private:
   LiveControl& add(Control& control, LiveControl* parent);
+  bool isStop(const LiveControl& control) const;
   LiveControl* stopFor(LiveControl& control) const;
   void arrange();
   void update();

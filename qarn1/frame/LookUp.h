@@ -11,9 +11,9 @@ namespace qarn1 {
 /// A code entry that is checked against another table, and its "..." button.
 ///
 /// An accepted code that the table lacks opens the picker; without a pick the entry is refused. A blank code passes
-/// unless the entry is required. The button opens the picker at once. Either way the key's company and warehouse are
-/// the current ones, and the window's lists are read again afterwards. After a pick the cursor goes on to the control
-/// after the code and its button, so that what is typed next lands there.
+/// unless the entry is required. The button, or F4 in the entry, opens the picker at once. Either way the key's company
+/// and warehouse are the current ones, and the window's lists are read again afterwards. After a pick the cursor goes
+/// on to the control after the code and its button, so that what is typed next lands there.
 class LookUp {
  public:
   using Action = std::function<void()>;

@@ -148,7 +148,8 @@ void Procedure::showHelp() {
   const bool enterAccepts = std::ranges::any_of(window().inOrder(), [](const LiveControl* control) {
     return control->kind() == ControlKind::Button && control->description().isDefault;
   });
-  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, label(), enterAccepts);
+  const std::string& title = window().title();
+  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, isBlank(title) ? label() : title, enterAccepts);
 }
 
 void Procedure::defineSecurity() {

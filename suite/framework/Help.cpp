@@ -9,22 +9,43 @@
 namespace qarn1 {
 namespace {
 
-constexpr std::pair<const char*, const char*> kKeys[] = {
-    {"Tab, Mayús+Tab", "Pasa al campo siguiente o al anterior"},
-    {"Enter", ""},  // by the window: kEnterAccepts or kEnterStartsNothing
-    {"Esc", "Sale sin guardar"},
-    {"Alt+letra", "Va al campo o pulsa el botón que tiene esa letra subrayada"},
-    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado"},
-    {"Letras y números", "En una lista, buscan el registro que empieza así (Enter termina)"},
-    {"Ctrl+Tab", "Pasa a la pestaña siguiente"},
-    {"Ctrl+'", "Repite en el campo el valor del último registro guardado"},
-    {"F1, Alt+F11", "Muestra esta ayuda"},
-    {"Alt+F12", "Define la seguridad de la ventana (administradores)"},
+/// Where a key does what its row says.
+enum class Where { Everywhere, InWindows, InTheMenu };
+
+struct KeyRow {
+  const char* keys;
+  const char* effect;
+  Where where;
 };
 
-constexpr const char* kEnterAccepts = "Acepta la ventana; en una lista, cambia o selecciona el registro";
-constexpr const char* kEnterStartsNothing =
-    "En una lista, cambia o selecciona el registro; sobre un botón, lo pulsa. No acepta esta ventana";
+constexpr const char* kEnter = "Enter";
+
+constexpr KeyRow kKeys[] = {
+    {"Tab, Mayús+Tab", "Pasa al campo siguiente o al anterior", Where::InWindows},
+    {"Flechas", "Pasan de una opción a otra", Where::InTheMenu},
+    {kEnter, "", Where::Everywhere},  // by the window: see enterMeaning
+    {"Esc", "Sale sin guardar", Where::InWindows},
+    {"Alt+letra", "Va al campo o pulsa el botón que tiene esa letra subrayada", Where::InWindows},
+    {"Alt+letra", "Abre el menú que tiene esa letra subrayada", Where::InTheMenu},
+    {"Código y Tab", "Un código que no existe abre su búsqueda en ese código", Where::InWindows},
+    {"F4", "Abre la búsqueda («...») o el calendario («C») del campo, o una lista desplegable", Where::InWindows},
+    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado", Where::InWindows},
+    {"RePág, AvPág", "En una lista, pasan a la página anterior o a la siguiente", Where::InWindows},
+    {"Letras y números", "En una lista, buscan el registro que empieza así (Enter termina)", Where::InWindows},
+    {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows},
+    {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows},
+    {"Ctrl+'", "Repite en el campo el valor del último registro guardado", Where::InWindows},
+    {"F1, Alt+F11", "Muestra esta ayuda", Where::InWindows},
+    {"F1", "Muestra esta ayuda", Where::InTheMenu},
+    {"Alt+F12", "Define la seguridad de la ventana (administradores)", Where::InWindows},
+    {"Ctrl+Q", "Sale del programa", Where::InTheMenu},
+};
+
+std::string enterMeaning(Where where, bool enterAccepts) {
+  if (where == Where::InTheMenu) return "Abre la opción resaltada";
+  if (enterAccepts) return "Acepta la ventana; sobre un botón, lo pulsa; en una lista, cambia o selecciona el registro";
+  return "Sobre un botón, lo pulsa; en una lista, cambia o selecciona el registro. No acepta esta ventana";
+}
 
 class Topics {
  public:
@@ -49,33 +70,42 @@ Topics& topics() {
   return all;
 }
 
+void showHelp(std::string_view topic, std::string_view title, Where where, bool enterAccepts) {
+  CString<8001> text{"TEXTO"};
+  CString<21> key;
+  CString<101> effect;
+  text = topics().textOf(topic);
+
+  std::vector<ListRow> rows;
+  int widest = 0;
+  for (const KeyRow& row : kKeys) {
+    if (row.where != Where::Everywhere && row.where != where) continue;
+    const std::string meaning = row.keys == kEnter ? enterMeaning(where, enterAccepts) : row.effect;
+    widest = std::max(widest, characterCount(meaning));
+    rows.emplace_back().cells = {row.keys, meaning};
+  }
+  WindowManager help(
+      "KPW81:O_TRAERTF",
+      window("Ayuda de " + trim(title),
+             {textBox(text).readOnly().size(84, 7),
+              list("?TECLAS", {column("Tecla", key, "@s18"), column("Qué hace", effect, "@s" + std::to_string(widest))})
+                  .size(widest + 24, static_cast<int>(rows.size())),
+              line({spring(), closeButton().asDefault()})}));
+  help["?TEXTO"].hide(text.isBlank());
+  help.queueList("?TECLAS").show(std::move(rows));
+  help.onAsk([&] { help.select("?Close"); });
+  help.Run();
+}
+
 }  // namespace
 
 void addHelp(const std::string& topic, std::string text) { topics().add(topic, std::move(text)); }
 
 void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
-               std::string_view label, bool enterAccepts) {
-  CString<8001> text{"TEXTO"};
-  CString<21> key;
-  CString<81> effect;
-  text = topics().textOf(topic);
-
-  WindowManager help("KPW81:O_TRAERTF",
-                     window("Ayuda de " + clip(label),
-                            {textBox(text).readOnly().size(84, 7),
-                             list("?TECLAS", {column("Tecla", key, "@s18"), column("Qué hace", effect, "@s66")})
-                                 .size(0, static_cast<int>(std::size(kKeys))),
-                             line({spring(), closeButton().asDefault()})}));
-  help["?TEXTO"].hide(text.isBlank());
-
-  std::vector<ListRow> rows;
-  for (const auto& [keys, meaning] : kKeys) {
-    const bool isEnter = std::string_view(keys) == "Enter";
-    rows.emplace_back().cells = {keys, isEnter ? (enterAccepts ? kEnterAccepts : kEnterStartsNothing) : meaning};
-  }
-  help.queueList("?TECLAS").show(std::move(rows));
-  help.onAsk([&] { help.select("?Close"); });
-  help.Run();
+               std::string_view title, bool enterAccepts) {
+  showHelp(topic, title, Where::InWindows, enterAccepts);
 }
+
+void helpOnTheMenu(std::string_view topic, std::string_view title) { showHelp(topic, title, Where::InTheMenu, false); }
 
 }  // namespace qarn1

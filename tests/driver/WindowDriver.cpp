@@ -278,6 +278,18 @@ WindowDriver& WindowDriver::chooseFile(std::string_view path) {
   return keys(std::string(path) + '\n');
 }
 
+Placement WindowDriver::menuPlacement() const {
+  const auto* menu = seat_->question<MenuView>();
+  if (!menu) throw DriverError("no menu is open");
+  return placementOf(*menu);
+}
+
+int WindowDriver::menuHighlight() const {
+  const auto* menu = seat_->question<MenuView>();
+  if (!menu) throw DriverError("no menu is open");
+  return static_cast<int>(menu->actions().indexOf(menu->activeAction()) + 1);
+}
+
 std::string WindowDriver::message() const { return messageBox().value_or(ShownMessage()).text; }
 
 std::optional<ShownMessage> WindowDriver::messageBox() const {

@@ -117,6 +117,9 @@ class WindowDriver {
   std::optional<ShownMessage> messageBox() const;
   /// The entries of the pop-up menu, without '&'; empty when none is open.
   Texts menuItems() const;
+  /// Where the pop-up menu stands on the screen, and its highlighted entry (from 1; 0 for none).
+  Placement menuPlacement() const;
+  int menuHighlight() const;
   bool isChoosingFile() const;
 
   // The top window.

@@ -50,6 +50,18 @@ TEST_F(SupplyGroups, AnUnknownBuyerIsPickedAmongTheBuyersOrNotSaved) {
               ElementsAre(Texts{"01", "01", "F1"}));
 }
 
+/// Typed ahead, as from a paper form: Tab passes the "..." buttons, whichever side of their entry they stand, so
+/// neither a letter nor Enter lands on one.
+TEST_F(SupplyGroups, BothFormsAreTypedFromEntryToEntry) {
+  driver.open("BrwGSA").key("Ins").keys("NU\tNuevos\tF1\t\n");
+  EXPECT_THAT(query("SELECT DESCRIPCION, COMPRADOR FROM GSA WHERE UPG = 'NU'"), ElementsAre(Texts{"Nuevos", "F1"}));
+
+  driver.choose(kList, 1).press("?Button7").press("?Insert:3");
+  EXPECT_EQ(driver.focus(), "?GSAP:UPG");
+  driver.keys("\tP1\t5\n");
+  EXPECT_THAT(query("SELECT INDICE FROM GSAP WHERE UPG = 'AC' AND IDTERCERO = 'P1'"), ElementsAre(Texts{"5"}));
+}
+
 TEST_F(SupplyGroups, EveryLookUpOfASupplierIsLimitedToSuppliers) {
   driver.open("BrwGSA").press("?Button7").press("?Insert:3");
   EXPECT_THAT(driver.type("?GSAP:IDTERCERO", "X").column(kList, 1), ElementsAre("P1", "P2"));

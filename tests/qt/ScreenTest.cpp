@@ -164,8 +164,10 @@ TEST_F(ScreenTest, MenuAndFileChooserAnswerOrAreDismissed) {
   show({entry(name, "@s20")});
   driver.run(offer).chooseMenuItem("Dos");
   EXPECT_EQ(item, 1);
+  driver.run(offer).key("Enter");
+  EXPECT_EQ(item, 0) << "it opens on its first entry";
   driver.run(offer).key("Down").key("Enter");
-  EXPECT_EQ(item, 0);
+  EXPECT_EQ(item, 1);
   driver.run(offer).key("Esc");
   EXPECT_EQ(item, std::nullopt);
 

@@ -29,7 +29,6 @@ bool KeyRelay::eventFilter(QObject* watched, QEvent* event) {
   if (!isInMainWindow(watched)) {
     if (event->type() == QEvent::WindowActivate) keyboardLeft_ = true;
     if (event->type() == QEvent::Show && !held_.empty()) {
-      // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): Qt frees the queued call once it has run.
       QMetaObject::invokeMethod(this, &KeyRelay::deliver, Qt::QueuedConnection);
     }
     return false;

@@ -116,6 +116,11 @@ BrowseClass& BrowseClass::onAsk(std::function<bool(Request)> action) {
   return *this;
 }
 
+BrowseClass& BrowseClass::writesAlong(WriteAlong write) {
+  writeAlong_ = std::move(write);
+  return *this;
+}
+
 BrowseClass& BrowseClass::onResetFromAsk(std::function<void(Request, Response)> action) {
   afterForm_ = std::move(action);
   return *this;
@@ -461,7 +466,7 @@ void BrowseClass::Ask(Request request) {
   }
   if (beforeForm_ && !beforeForm_(request)) return UpdateBuffer();
 
-  const Response response = window_.Run(form_, request);
+  const Response response = window_.Run(form_, request, writeAlong_);
   const bool saved = response == Response::Completed && request != Request::Delete;
   const Row position = view_.current();
   if (afterForm_) afterForm_(request, response);

@@ -72,6 +72,8 @@ class BrowseClass : public ListController {
   BrowseClass& onNewSelection(Action action);
   /// The form is about to open, however it was asked for, with the row in the buffer. False keeps it closed.
   BrowseClass& onAsk(std::function<bool(Request)> action);
+  /// Rows that go with each row that the form saves or deletes, written in its transaction (see WriteAlong).
+  BrowseClass& writesAlong(WriteAlong write);
   /// The form has returned, and the buffer is as it left it. The list is read again afterwards.
   BrowseClass& onResetFromAsk(std::function<void(Request, Response)> action);
 
@@ -158,6 +160,7 @@ class BrowseClass : public ListController {
   Action newSelection_;
   std::function<bool(Request)> beforeForm_;
   std::function<void(Request, Response)> afterForm_;
+  WriteAlong writeAlong_;
 
   std::vector<Row> page_;
   int current_ = -1;

@@ -54,6 +54,29 @@ void reportError(std::string text) {
   });
 }
 
+void tellFailure(std::string text) noexcept {
+  try {
+    reportError(std::move(text));
+  } catch (...) {  // NOLINT(bugprone-empty-catch): the reporter is what failed, and nothing is left to tell with
+  }
+}
+
+std::string unforeseenFailure(const std::exception_ptr& failure) {
+  std::string detail;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const DatabaseError& error) {
+    detail = TableError{error.code(), error.text(), error.driverMessage()}.description();
+  } catch (const TableError& error) {
+    detail = error.description();
+  } catch (const std::exception& error) {
+    detail = error.what();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a type of no known kind has nothing more to tell
+  }
+  const std::string text = "Se produjo un error imprevisto, y la ventana se cierra.";
+  return detail.empty() ? text : text + "\n\n" + detail;
+}
+
 const TableError& lastError() { return ErrorStatusClass::ofThisThread().lastError(); }
 
 int ERRORCODE() { return lastError().code; }

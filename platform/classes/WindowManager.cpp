@@ -10,6 +10,7 @@
 
 #include "platform/classes/Attempt.h"
 #include "platform/classes/INIClass.h"
+#include "platform/database/Database.h"
 #include "platform/values/Calendar.h"
 
 namespace qarn1 {
@@ -20,14 +21,19 @@ constexpr std::string_view kPlacementEntry = "Posicion";
 
 std::atomic<INIClass*> settings = nullptr;
 
-/// A failure of the database ends the work in hand, never the program.
+/// A failure of the database ends the work in hand, and anything else that is thrown ends the window: never the
+/// program. What waited for a transaction that the exception ended is told first.
 template <class Work>
-void reportingFailure(Work work) {
+void reportingFailure(WindowManager& window, Work work) {
   try {
     work();
+    connection().runWaitingActions();
   } catch (const DatabaseError& error) {
     failWith(error);
-    reportError(lastError().description());
+    tellFailure(lastError().description());
+  } catch (...) {
+    tellFailure(unforeseenFailure(std::current_exception()));
+    window.close(Response::Cancelled);
   }
 }
 
@@ -79,22 +85,22 @@ void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure
 // The life of the window
 
 Response WindowManager::Run() {
-  const std::string caller = errorsInForce().procedureName();
+  caller_ = errorsInForce().procedureName();
   errorsInForce().SetProcedureName(label_);
   GlobalRequest = Request::None;
   GlobalResponse = Response::None;
 
-  reportingFailure([this] {
+  reportingFailure(*this, [this] {
     if (Init() == Level::Benign) Ask();
   });
-  reportingFailure([this] { Kill(); });
+  reportingFailure(*this, [this] { Kill(); });
 
-  errorsInForce().SetProcedureName(caller);
+  errorsInForce().SetProcedureName(caller_);
   return GlobalResponse = response_;
 }
 
-Response WindowManager::Run(WindowProcedure procedure, Request request) {
-  return request_ == Request::View ? Response::Cancelled : call(procedure, request);
+Response WindowManager::Run(WindowProcedure procedure, Request request, WriteAlong along) {
+  return request_ == Request::View ? Response::Cancelled : call(procedure, request, std::move(along));
 }
 
 void WindowManager::Ask() {
@@ -113,7 +119,7 @@ void WindowManager::Ask() {
     const Input input = window_.wait();
     accepting_ = nullptr;
     refused_ = selected_ = false;
-    reportingFailure([&] { TakeEvent(input); });
+    reportingFailure(*this, [&] { TakeEvent(input); });
   }
 }
 

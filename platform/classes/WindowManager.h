@@ -39,7 +39,7 @@ class WindowManager {
   /// Runs the window until it closes, and leaves the answer in GlobalResponse too.
   Response Run();
   /// Opens another procedure on the window's behalf. A window in view mode opens nothing, and answers cancelled.
-  virtual Response Run(WindowProcedure procedure, Request request);
+  virtual Response Run(WindowProcedure procedure, Request request, WriteAlong along = {});
 
   const std::string& label() const { return label_; }
   Request request() const { return request_; }
@@ -98,6 +98,8 @@ class WindowManager {
   virtual void TakeAccepted(LiveControl& control);
 
   const std::vector<BrowseClass*>& browses() const { return browses_; }
+  /// The label under which errors were reported before this window ran: that of the window that opened it.
+  const std::string& callerLabel() const { return caller_; }
   bool wasRefused() const { return refused_; }
   /// The control's field was changed for the user: it is accepted when the cursor leaves it.
   void markEdited(LiveControl& control) { edited_.insert(control.id()); }
@@ -123,6 +125,7 @@ class WindowManager {
   void savePlacement();
 
   std::string label_;
+  std::string caller_;
   Request request_;
   Response response_ = Response::Cancelled;
   LiveWindow window_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <utility>
 
@@ -146,8 +147,17 @@ void Connection::afterTransaction(std::function<void()> action) {
 }
 
 void Connection::runWaitingActions() {
-  if (depth_ > 0) return;
-  for (const auto& action : std::exchange(waitingActions_, {})) action();
+  std::exception_ptr failure;
+  while (depth_ == 0 && !waitingActions_.empty()) {
+    for (const auto& action : std::exchange(waitingActions_, {})) {
+      try {
+        action();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Connection::begin() {
@@ -181,14 +191,17 @@ void Connection::rollBack() noexcept {
 
 Transaction::Transaction() : connection_(connection()) { connection_.begin(); }
 
-Transaction::~Transaction() { rollBack(); }
+Transaction::~Transaction() {
+  if (std::exchange(open_, false)) connection_.rollBack();
+}
 
 void Transaction::commit() {
   if (!open_) throw std::logic_error("the transaction has already ended");
   try {
     connection_.commit();
   } catch (const DatabaseError&) {
-    rollBack();
+    open_ = false;
+    connection_.rollBack();  // what waits is shown once the failure has been dealt with
     throw;
   }
   open_ = false;

@@ -105,6 +105,9 @@ class Connection {
   bool inTransaction() const { return depth_ > 0; }
   /// Runs the action once the outermost transaction has ended, either way; at once when none is open.
   void afterTransaction(std::function<void()> action);
+  /// Runs the actions that wait, when no transaction is open: those of one that a destructor ended are left for this.
+  /// One that throws stops none of the others, and the first exception is thrown again once all have run.
+  void runWaitingActions();
 
   /// The back end, connected.
   Driver& driver();
@@ -117,7 +120,6 @@ class Connection {
   void begin();
   void commit();
   void rollBack() noexcept;
-  void runWaitingActions();
   std::string locking(std::string_view sql, Lock lock);
 
   std::unique_ptr<Driver> driver_;
@@ -131,6 +133,8 @@ Connection& connection();
 
 /// A transaction of this thread, rolled back unless committed. One opened inside another is a part of it that can
 /// be undone alone. On SQLite it holds the write lock from the start. Opening and committing throw DatabaseError.
+/// Its end runs the actions that wait for it, but for an end in the destructor, which neither waits for the user nor
+/// throws: those are left to Connection::runWaitingActions.
 class Transaction {
  public:
   Transaction();

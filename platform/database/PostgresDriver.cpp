@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -142,10 +143,19 @@ Cell cellOf(const PGresult* result, int row, int column) {
       break;
     case Float4:
     case Float8:
-    case Numeric:
+    case Numeric: {
+      // A number that no double holds, or none at all, would otherwise arrive as 0 without a word.
       cell.kind = Cell::Kind::Real;
-      std::from_chars(text.data(), text.data() + text.size(), cell.real);
+      const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), cell.real);
+      if (read.ec != std::errc() || !std::isfinite(cell.real)) {
+        throw DatabaseError(
+            Failure::Statement,
+            fmt::format("La columna {} tiene el valor {}, que no es un número que este programa pueda leer.",
+                        sanitized(PQfname(result, column)), sanitized(text.substr(0, 40))),
+            "");
+      }
       break;
+    }
     default:
       cell.kind = Cell::Kind::Text;
       cell.text = text;

@@ -46,7 +46,7 @@ Procedure::Procedure(std::string_view name, Window structure) : WindowManager(qu
   if (window().find("?Help")) onAccepted("?Help", [this] { showHelp(); });
 }
 
-Response Procedure::Run(WindowProcedure procedure, Request request) {
+Response Procedure::Run(WindowProcedure procedure, Request request, WriteAlong along) {
   const Request given = hasAnyRight() ? request : Request::View;
   const UpdateRight* const update = updateRightOf(given);
   const std::optional<Request> vouched = update && rights_.*(update->right) ? std::optional(given) : std::nullopt;
@@ -54,16 +54,32 @@ Response Procedure::Run(WindowProcedure procedure, Request request) {
     std::optional<Request> outer;
     ~Vouching() { vouchedUpdate = outer; }
   } vouching{std::exchange(vouchedUpdate, vouched)};
-  return WindowManager::Run(procedure, given);
+  return WindowManager::Run(procedure, given, std::move(along));
 }
 
 LookUp& Procedure::lookUp(Field& field, std::string_view buttonName) {
   const LiveControl* entry = window().controlOf(field);
+  // A text code that identifies the form's record is never blank: one left so is looked up, as an unknown code is.
+  // A number there may well be 0.
+  const Table* own = record();
+  if (entry && own && field.isText() && std::ranges::count(own->identity().fields(), &field) > 0) {
+    (*this)[entry->name()].require();
+  }
   return lookUps_.emplace_back(*this, field, entry ? entry->name() : "?" + field.name(), buttonName);
 }
 
 LookUp& Procedure::lookUpButton(Field& field, std::string_view buttonName) {
   return lookUps_.emplace_back(*this, field, "", buttonName);
+}
+
+std::vector<Table*> Procedure::shownBuffers(const Table& table) const {
+  std::vector<Table*> shown;
+  const auto add = [&](Table* each) {
+    if (each && each != &table && std::ranges::find(shown, each) == shown.end()) shown.push_back(each);
+  };
+  add(record());
+  for (const LookUp& each : lookUps_) add(each.table());
+  return shown;
 }
 
 void Procedure::calendarButton(std::string_view buttonName, Field& day) {

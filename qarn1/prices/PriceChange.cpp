@@ -101,9 +101,8 @@ PriceRange::Kind PriceRange::kind() const {
 
 double PriceChange::appliedTo(double price) const {
   const double difference = isPercentage ? price * amount / 100.0 : amount;
-  const double result = increases ? price + difference : price - difference;
-  // Taking the whole of a price away can miss 0 by the last bit, which is no negative price.
-  return result < 0 && -result <= std::abs(price) * 1e-12 ? 0 : result;
+  // Taking the whole of a price away gives 0, and not a negative price that the last bit of noise would make.
+  return amountSum(price, increases ? difference : -difference);
 }
 
 void AplicarCambioPrecios(const PriceRange& range, const PriceChange& change) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "platform/database/Database.h"
 #include "platform/values/Text.h"
 #include "suite/dictionary/Globals.h"
@@ -90,9 +92,26 @@ std::optional<Row> rightsRow(const Place& place, std::string_view application, s
   return general;
 }
 
+struct LentRights {
+  std::string user;
+  Rights rights;
+};
+std::mutex lentGuard;
+std::optional<LentRights> lent;
+
+std::optional<Rights> lentTo(std::string_view user) {
+  const std::scoped_lock lock(lentGuard);
+  if (!lent || lent->user != clip(user)) return std::nullopt;
+  return lent->rights;
+}
+
 std::optional<Rights> rightsOfUser(std::string_view user, std::string_view application, std::string_view label) {
   const std::vector<Row> groups = connection().query("SELECT GRUPO FROM KPWUSR WHERE USUARIO = ?", {clip(user)});
   if (groups.empty()) return std::nullopt;
+  if (const std::optional<Rights> given = lentTo(user)) {
+    if (!equalsIgnoringCase(label, kSecurityDefinition)) return given;
+    return rightsIn(rightsRow(kGroupRights, application, groups[0][0].text(), label));
+  }
   if (const auto own = rightsRow(kUserRights, application, user, label)) return rightsIn(own);
   return rightsIn(rightsRow(kGroupRights, application, groups[0][0].text(), label));
 }
@@ -115,6 +134,12 @@ void setUserRights(std::optional<Rights> rights) {
   connection().execute("DELETE FROM KPWDUS WHERE APLICACION = ? AND USUARIO = ?", {application, user});
   write(kUserRights, {application, user, kEveryProcedure}, rowOf(rights));
   transaction.commit();
+}
+
+void lendUserRights(std::optional<Rights> rights) {
+  const std::scoped_lock lock(lentGuard);
+  lent.reset();
+  if (rights) lent = LentRights{clip(KPW.USUARIO.text()), *rights};
 }
 
 std::optional<Rights> groupRights(std::string_view group, std::string_view label) {

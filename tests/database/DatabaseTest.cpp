@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iterator>
 
@@ -66,6 +68,33 @@ TEST_P(DatabaseTest, ATransactionThatTheDatabaseGaveUpWritesNothingMore) {
 
   EXPECT_EQ(add(SHL, {"C"}), Level::Benign);
   EXPECT_EQ(rowsOf("SELECT CODE FROM SHL"), "C");
+}
+
+// A destructor may be unwinding an exception, so it runs nothing that waits for the transaction; and an action that
+// throws keeps none of the others from running.
+TEST_P(DatabaseTest, WhatWaitsForATransactionRunsWhollyButNotInADestructor) {
+  std::vector<std::string> ran;
+  try {
+    const Transaction transaction;
+    connection().afterTransaction([&] {
+      ran.emplace_back("first");
+      throw std::runtime_error("roto");
+    });
+    connection().afterTransaction([&] { ran.emplace_back("second"); });
+    throw std::runtime_error("unwinding");
+  } catch (const std::runtime_error&) {
+    EXPECT_THAT(ran, testing::IsEmpty());
+  }
+  EXPECT_THAT([] { connection().runWaitingActions(); }, testing::ThrowsMessage<std::runtime_error>("roto"));
+  EXPECT_THAT(ran, testing::ElementsAre("first", "second"));
+}
+
+TEST_P(DatabaseTest, ANumberThatNoDoubleHoldsIsToldAndNotTakenForZero) {
+  if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "SQLite holds no such number";
+  for (const char* number : {"1e400", "'NaN'"}) {
+    EXPECT_THAT([&] { connection().query(fmt::format("SELECT CAST({} AS NUMERIC) AS PRECIO", number)); },
+                testing::ThrowsMessage<DatabaseError>(HasSubstr("La columna precio tiene el valor")));
+  }
 }
 
 TEST(OpeningTest, AForeignFileIsRefusedAndLeftAsItWas) {

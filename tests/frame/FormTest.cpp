@@ -1,3 +1,5 @@
+#include "platform/classes/ErrorClass.h"
+#include "platform/classes/WindowManager.h"
 #include "tests/frame/Shelves.h"
 
 namespace qarn1 {
@@ -31,6 +33,7 @@ TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   driver.open("BrwETN").key("Ins").keys("A1\tRepetido\n");
   EXPECT_THAT(driver.message(), HasSubstr("Estantes"));
   EXPECT_EQ(driver.answer().text("?ETN:DESCRIPCION"), "Repetido");
+  EXPECT_EQ(driver.focus(), "?ETN:ESTANTE") << "the code that another shelf has";
   driver.type("?ETN:ESTANTE", "C1").press("?OK");
 
   driver.key("Enter").type("?ETN:DESCRIPCION", "Mío");
@@ -40,7 +43,13 @@ TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   EXPECT_THAT(driver.key("Esc").highlighted(kList), ElementsAre("C1", "Ajeno"));
 
   sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO, ESTANTE) VALUES ('01', '01', 'X', 'C1')");
+  driver.key("Enter").type("?ETN:ESTANTE", "C9").type("?ETN:DESCRIPCION", "Otra").press("?OK");
+  EXPECT_THAT(driver.message(), HasSubstr("Artículos"));
+  EXPECT_EQ(driver.answer().focus(), "?ETN:ESTANTE") << "the code that an item uses";
+  driver.key("Esc");
+
   EXPECT_THAT(driver.key("Del").answer(Answer::Yes).message(), HasSubstr("Artículos"));
+  EXPECT_EQ(driver.messageBox()->caption, "Error en Qarn1:BrwETN") << "not the form, which never showed";
   driver.answer();
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "C1 Ajeno"));
 }
@@ -61,6 +70,38 @@ TEST_F(Form, ARowWhoseKeyIsNotUtf8IsChangedAndDeletedWithItsKeyAsItWas) {
   driver.key("Esc").set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "C\uFFFD");
   driver.open("FrmETN", Request::Change).type("?ETN:DESCRIPCION", "Otro").press("?OK");
   EXPECT_THAT(driver.message(), HasSubstr("caracteres que no son texto"));
+}
+
+/// Of a type that nothing expects.
+struct Unforeseen {};
+
+// Whatever an action throws ends its own window, with a message, and the window beneath goes on.
+TEST_F(Form, AnythingThrownEndsOnlyItsOwnWindow) {
+  struct Case {
+    std::function<void()> action;
+    std::string told;
+  };
+  const Case cases[] = {
+      {[] { throw Unforeseen{}; }, ""},
+      {[] {
+         throw TableError{static_cast<int>(Failure::Statement), "Falló la lectura.", "detalle"};
+       },
+       "Falló la lectura.\ndetalle"},
+      {[] { throw std::logic_error("sin control"); }, "sin control"},
+  };
+  driver.open("BrwETN");
+  for (const Case& each : cases) {
+    driver.start([&] {
+      WindowManager failing("Falla", window("Falla", {button("?OK", "Aceptar")}));
+      failing.onAccepted("?OK", each.action);
+      failing.Run();
+    });
+    driver.settle().press("?OK");
+    EXPECT_THAT(driver.message(), HasSubstr("error imprevisto, y la ventana se cierra"));
+    EXPECT_THAT(driver.message(), testing::EndsWith(each.told));
+    EXPECT_EQ(driver.answer().top(), "Qarn1:BrwETN");
+  }
+  EXPECT_THAT(driver.key("Down").highlighted(kList), ElementsAre("B1", "Tabletas"));
 }
 
 TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {
@@ -112,7 +153,7 @@ TEST_F(Form, ANewRecordSavesWhatItsBoxesAndListsShow) {
        {"?VSS:INDSOPORTE", "?VSS:INDMSJMIN", "?VSS:INDSLCBODEGA", "?VSS:INDENTREGABDG"},
        {"0", "0", "0", "0"},
        "SELECT INDSOPORTE, INDMSJMIN, INDSLCBODEGA, INDENTREGABDG FROM VSS",
-       {"0", "0", "0", "0"}},
+       {"", "", "", ""}},  // where other programs tell a blank flag from an unticked one
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.form);

@@ -53,9 +53,12 @@ std::string_view usage() {
 
 Maestro de artículos y configuración de inventarios.
 
-  --db ARCHIVO|URL  archivo SQLite, o postgresql://usuario@servidor/base. Una base
-                    vacía recibe sus tablas. Sin esta opción se abre una base de
-                    demostración, guardada en su carpeta de datos
+  --db ARCHIVO|URL  archivo SQLite, o postgresql://usuario@servidor/base, con la
+                    clave en ~/.pgpass. Tras «?» y apartados por «&», admite
+                    sslmode (verify-full en la red), sslrootcert y
+                    connect_timeout (5 segundos si no se indica). Una base
+                    vacía recibe sus tablas. Sin esta opción se abre una base
+                    de demostración, guardada en su carpeta de datos
   --company C       compañía, de hasta dos caracteres (01 si no se indica)
   --warehouse W     bodega, de hasta dos caracteres. Si no se indica, se pregunta;
                     la base de demostración empieza en su bodega 01

@@ -12,7 +12,10 @@ std::atomic<ErrorClass*> chosenErrors;
 
 }  // namespace
 
-std::string TableError::description() const { return driverMessage.empty() ? text : text + "\n" + driverMessage; }
+std::string TableError::description() const {
+  const bool shows = !driverMessage.empty() && showsDriverMessage(static_cast<Failure>(code), text);
+  return shows ? text + "\n" + driverMessage : text;
+}
 
 ErrorStatusClass& ErrorStatusClass::ofThisThread() {
   thread_local ErrorStatusClass status;

@@ -117,11 +117,13 @@ std::int64_t Connection::run(std::string_view sql, std::span<const Cell> paramet
     throw DatabaseError(Failure::Statement, "La sentencia contiene un carácter nulo.");
   }
   const std::string text = locking(sql, lock);
-  return driver().run(text, parameters, sink);
+  Driver& backEnd = driver();
+  backEnd.plan(plannedByKey_ > 0 ? Planning::ByKey : Planning::Own);
+  return backEnd.run(text, parameters, sink);
 }
 
 std::int64_t Connection::run(PreparedSql& sql, std::span<const Cell> parameters, RowSink* sink) {
-  driver();  // A new connection ends the statements of the old one.
+  driver().plan(Planning::ByKey);  // A new connection ends the statements of the old one.
   if (sql.statement_.expired()) {
     const std::string text = locking(sql.sql_, sql.lock_);
     sql.statement_ = driver().prepared(text);
@@ -188,6 +190,10 @@ void Connection::rollBack() noexcept {
     close();  // That undoes whatever is left.
   }
 }
+
+PlannedByKey::PlannedByKey() : connection_(connection()) { ++connection_.plannedByKey_; }
+
+PlannedByKey::~PlannedByKey() { --connection_.plannedByKey_; }
 
 Transaction::Transaction() : connection_(connection()) { connection_.begin(); }
 

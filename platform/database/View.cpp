@@ -74,6 +74,7 @@ class View::Query {
     std::vector<std::string> terms;
     for (const Field* field : order) terms.push_back(orderTerm(column(*field), *field, forwards));
     if (!terms.empty()) sql += fmt::format(" ORDER BY {}", fmt::join(terms, ", "));
+    const PlannedByKey byKey;
     return (sql + fmt::format(" LIMIT {}", std::max(count, 0))).read(fields_);
   }
 

@@ -34,6 +34,7 @@ StationView::~StationView() {
 
 void StationView::apply(const Scene& scene) {
   waiting_ = scene.waiting;
+  waitingLong_ = !scene.longWait.empty();
   polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
@@ -50,6 +51,7 @@ void StationView::apply(const Scene& scene) {
     windows_.pop_back();
   }
   while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
+  if (!windows_.empty()) windows_.back()->tellWait(scene.longWait);
   if (scene.question && !question_) openQuestion(*scene.question);
   resume();
 }
@@ -72,6 +74,7 @@ void StationView::openWindow(std::shared_ptr<const WindowState> state) {
 
 void StationView::openQuestion(const Question& question) {
   QWidget* parent = top();
+  questionTellsFailure_ = question.kind == Question::Kind::Message && question.icon == MessageIcon::Error;
   const auto reply = [station = station_](Input input) { station->send(std::move(input)); };
   if (question.kind == Question::Kind::Menu) {
     auto* menu = new MenuView(question, reply, parent);
@@ -121,6 +124,10 @@ void StationView::resume() {
   if (delivering_) return;
   resumption_.stop();
   while (takesInput()) {
+    if (hasKeysForTheWindow()) {
+      held_.insert(held_.begin(), typedInWait_.begin(), typedInWait_.end());
+      typedInWait_.clear();
+    }
     if (auto report = question_ ? std::nullopt : windows_.back()->takeReport()) {
       send(std::move(*report));
     } else if (held_.empty()) {
@@ -182,9 +189,26 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
 bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
-  for (Keystroke& key : keyboard_.read(event)) held_.push_back(std::move(key));
+  for (Keystroke& key : keyboard_.read(event)) {
+    if (!waitingLong_) {
+      held_.push_back(std::move(key));
+    } else if (key.name() == "Esc" && !question_) {
+      station_->giveUp();
+    } else {
+      typedInWait_.push_back(std::move(key));
+    }
+  }
   resume();
   return true;
+}
+
+bool StationView::isCancelButton(const QWidget& widget) const {
+  if (question_ || windows_.empty()) return false;
+  return std::ranges::any_of(windows_.back()->views(), [&](const auto& each) {
+    ControlView& view = *each.second;
+    return view.control().isCancel && view.control().kind == ControlKind::Button &&
+           (view.widget() == &widget || view.widget()->isAncestorOf(&widget));
+  });
 }
 
 bool StationView::refusesMouse(QWidget& widget, const QEvent& event) {
@@ -197,6 +221,7 @@ bool StationView::refusesMouse(QWidget& widget, const QEvent& event) {
     if (press) rightClick_ = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
     return false;
   }
+  if (press && waitingLong_ && isCancelButton(widget)) station_->giveUp();
   // The first click of a double click has itself made the thread busy, as each turn of the wheel does.
   if (event.type() == QEvent::MouseButtonDblClick) return !qobject_cast<QAbstractItemView*>(widget.parentWidget());
   return event.type() != QEvent::Wheel;
@@ -207,6 +232,8 @@ void StationView::takeClose(const QWidget& window) {
     raiseTop();
   } else if (question_) {
     question_->dismiss();
+  } else if (waitingLong_) {
+    station_->giveUp();
   } else if (takesInput()) {
     Input input;
     input.kind = Input::Kind::Close;

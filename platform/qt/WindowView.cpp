@@ -170,6 +170,10 @@ bool WindowView::event(QEvent* event) {
 QString WindowView::statusText() const { return status_->text(); }
 QString WindowView::noticeText() const { return notice_->text(); }
 
+void WindowView::tellWait(const std::string& wait) {
+  notice_->setText(QString::fromStdString(wait.empty() ? state_->notice : wait));
+}
+
 void WindowView::takeKey(const Keystroke& key) {
   // A drop list that was opened with the mouse does not have the focus yet.
   const QWidget* popup = QApplication::activePopupWidget();

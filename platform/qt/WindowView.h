@@ -32,6 +32,8 @@ class WindowView : public QWidget {
   QPoint menuPlace() const;
   QString statusText() const;
   QString noticeText() const;
+  /// Shows what the thread waits for in place of the notice, until it is told an empty text.
+  void tellWait(const std::string& wait);
 
  protected:
   bool event(QEvent* event) override;

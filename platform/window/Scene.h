@@ -103,6 +103,9 @@ struct Scene {
   long inputsTaken = 0;
   /// The thread is busy with a batch, and takes inputs between its steps.
   bool polling = false;
+  /// What the top window tells while the thread waits for something that has gone on, such as a silent server, and
+  /// that the user may give up; empty while it does not.
+  std::string longWait;
 };
 
 struct Input {

@@ -23,15 +23,19 @@ Registry& registry() {
   return instance;
 }
 
+thread_local Station* ownStation = nullptr;
+
 class ThreadStation {
  public:
   ThreadStation() {
+    ownStation = station_.get();
     const std::lock_guard lock(registry().mutex);
     registry().stations.insert(station_.get());
   }
 
   ~ThreadStation() {
     station_->idle();
+    ownStation = nullptr;
     const std::lock_guard lock(registry().mutex);
     registry().stations.erase(station_.get());
   }
@@ -49,6 +53,8 @@ Station& Station::current() {
   return station.get();
 }
 
+Station* Station::existing() { return ownStation; }
+
 int Station::newId() {
   static std::atomic<int> last = 0;
   return ++last;
@@ -65,9 +71,33 @@ void Station::closeAll(bool closing) {
   everythingCloses = closing;
   const std::lock_guard lock(registry().mutex);
   for (Station* station : registry().stations) {
+    if (closing) station->giveUp();
     const std::lock_guard waiting(station->mutex_);
     station->arrived_.notify_one();
   }
+}
+
+void Station::giveUp() {
+  const std::lock_guard lock(giveUpMutex_);
+  if (giveUp_) giveUp_();
+}
+
+void Station::beginLongWait(std::function<void()> giveUp) {
+  {
+    const std::lock_guard lock(giveUpMutex_);
+    giveUp_ = std::move(giveUp);
+  }
+  scene_.longWait = "Esperando al servidor… Pulse Esc para dejar de esperar.";
+  publish();
+}
+
+void Station::endLongWait() {
+  {
+    const std::lock_guard lock(giveUpMutex_);
+    giveUp_ = nullptr;
+  }
+  scene_.longWait.clear();
+  publish();
 }
 
 void Station::update(std::shared_ptr<const WindowState> window) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,14 +17,18 @@ class Station : public std::enable_shared_from_this<Station> {
  public:
   /// The calling thread's. It goes idle by itself when the thread ends.
   static Station& current();
+  /// The calling thread's, if it has one yet.
+  static Station* existing();
 
   // From any thread.
   void send(Input input);
   /// The thread is at rest when its last scene is waiting, and has taken this many.
   long inputsSent() const { return inputsSent_; }
   /// Makes every window of every thread close as cancelled as soon as it waits for the user, now and from now on,
-  /// until it is called with false. A running batch goes on to its end.
+  /// until it is called with false. A running batch goes on to its end, but gives up a long wait.
   static void closeAll(bool closing = true);
+  /// Gives up the long wait that is under way, if any.
+  void giveUp();
 
   // From its own thread.
   /// Shows a new top window, or the new state of one that is there.
@@ -40,6 +45,10 @@ class Station : public std::enable_shared_from_this<Station> {
   std::optional<Input> ask(Question question);
   /// Tells the screen that the procedure has returned.
   void idle();
+  /// The thread waits for something that has gone on: the top window tells so, and Esc, its cancel button or its
+  /// close box call `giveUp`, from the screen's thread, until the wait ends.
+  void beginLongWait(std::function<void()> giveUp);
+  void endLongWait();
 
   static int newId();
 
@@ -54,6 +63,9 @@ class Station : public std::enable_shared_from_this<Station> {
   std::deque<Input> inputs_;
   std::atomic<long> inputsSent_ = 0;
   std::deque<Input> postponed_;  // new page sizes of the windows beneath the top one
+
+  std::mutex giveUpMutex_;
+  std::function<void()> giveUp_;
 };
 
 }  // namespace qarn1

@@ -161,11 +161,21 @@ void Procedure::showHelp() {
   std::string topic = label();
   std::ranges::replace(topic, ':', '_');
   addHelp(topic, help_);
-  const bool enterAccepts = std::ranges::any_of(window().inOrder(), [](const LiveControl* control) {
-    return control->kind() == ControlKind::Button && control->description().isDefault;
-  });
+  const auto& controls = window().inOrder();
+  const auto count = [&controls](ControlKind kind) {
+    return std::ranges::count_if(controls, [kind](const LiveControl* control) { return control->kind() == kind; });
+  };
+  const WindowKeys keys{
+      .enterAccepts = std::ranges::any_of(controls,
+                                          [](const LiveControl* control) {
+                                            return control->kind() == ControlKind::Button &&
+                                                   control->description().isDefault;
+                                          }),
+      .hasList = count(ControlKind::List) > 0,
+      .hasTabs = count(ControlKind::Tab) > 1,
+  };
   const std::string& title = window().title();
-  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, isBlank(title) ? label() : title, enterAccepts);
+  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, isBlank(title) ? label() : title, keys);
 }
 
 void Procedure::defineSecurity() {

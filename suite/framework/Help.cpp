@@ -12,10 +12,14 @@ namespace {
 /// Where a key does what its row says.
 enum class Where { Everywhere, InWindows, InTheMenu };
 
+/// What else the window must hold for the key to do anything.
+enum class Needs { Nothing, List, Tabs };
+
 struct KeyRow {
   const char* keys;
   const char* effect;
   Where where;
+  Needs needs = Needs::Nothing;
 };
 
 constexpr const char* kEnter = "Enter";
@@ -29,11 +33,13 @@ constexpr KeyRow kKeys[] = {
     {"Alt+letra", "Abre el menú que tiene esa letra subrayada", Where::InTheMenu},
     {"Código y Tab", "Un código que no existe abre su búsqueda en ese código", Where::InWindows},
     {"F4", "Abre la búsqueda («...») o el calendario («C») del campo, o una lista desplegable", Where::InWindows},
-    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado", Where::InWindows},
-    {"RePág, AvPág", "En una lista, pasan a la página anterior o a la siguiente", Where::InWindows},
-    {"Letras y números", "En una lista, buscan el registro que empieza así (Enter termina)", Where::InWindows},
-    {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows},
-    {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows},
+    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado", Where::InWindows, Needs::List},
+    {"RePág, AvPág", "En una lista, pasan a la página anterior o a la siguiente", Where::InWindows, Needs::List},
+    {"Letras y números", "En una lista, buscan el registro que empieza así (Enter termina)", Where::InWindows,
+     Needs::List},
+    {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows,
+     Needs::List},
+    {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows, Needs::Tabs},
     {"Ctrl+'", "Repite en el campo el valor del último registro guardado", Where::InWindows},
     {"F1, Alt+F11", "Muestra esta ayuda", Where::InWindows},
     {"F1", "Muestra esta ayuda", Where::InTheMenu},
@@ -41,10 +47,11 @@ constexpr KeyRow kKeys[] = {
     {"Ctrl+Q", "Sale del programa", Where::InTheMenu},
 };
 
-std::string enterMeaning(Where where, bool enterAccepts) {
+std::string enterMeaning(Where where, const WindowKeys& keys) {
   if (where == Where::InTheMenu) return "Abre la opción resaltada";
-  if (enterAccepts) return "Acepta la ventana; sobre un botón, lo pulsa; en una lista, cambia o selecciona el registro";
-  return "Sobre un botón, lo pulsa; en una lista, cambia o selecciona el registro. No acepta esta ventana";
+  const std::string inAList = keys.hasList ? "; en una lista, cambia o selecciona el registro" : "";
+  if (keys.enterAccepts) return "Acepta la ventana; sobre un botón, lo pulsa" + inAList;
+  return "Sobre un botón, lo pulsa" + inAList + ". No acepta esta ventana";
 }
 
 class Topics {
@@ -70,7 +77,14 @@ Topics& topics() {
   return all;
 }
 
-void showHelp(std::string_view topic, std::string_view title, Where where, bool enterAccepts) {
+bool works(const KeyRow& row, Where where, const WindowKeys& keys) {
+  if (row.where != Where::Everywhere && row.where != where) return false;
+  if (row.needs == Needs::List) return keys.hasList;
+  if (row.needs == Needs::Tabs) return keys.hasTabs;
+  return true;
+}
+
+void showHelp(std::string_view topic, std::string_view title, Where where, const WindowKeys& keys) {
   CString<8001> text{"TEXTO"};
   CString<21> key;
   CString<101> effect;
@@ -79,8 +93,8 @@ void showHelp(std::string_view topic, std::string_view title, Where where, bool 
   std::vector<ListRow> rows;
   int widest = 0;
   for (const KeyRow& row : kKeys) {
-    if (row.where != Where::Everywhere && row.where != where) continue;
-    const std::string meaning = row.keys == kEnter ? enterMeaning(where, enterAccepts) : row.effect;
+    if (!works(row, where, keys)) continue;
+    const std::string meaning = row.keys == kEnter ? enterMeaning(where, keys) : row.effect;
     widest = std::max(widest, characterCount(meaning));
     rows.emplace_back().cells = {row.keys, meaning};
   }
@@ -102,10 +116,12 @@ void showHelp(std::string_view topic, std::string_view title, Where where, bool 
 void addHelp(const std::string& topic, std::string text) { topics().add(topic, std::move(text)); }
 
 void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
-               std::string_view title, bool enterAccepts) {
-  showHelp(topic, title, Where::InWindows, enterAccepts);
+               std::string_view title, WindowKeys keys) {
+  showHelp(topic, title, Where::InWindows, keys);
 }
 
-void helpOnTheMenu(std::string_view topic, std::string_view title) { showHelp(topic, title, Where::InTheMenu, false); }
+void helpOnTheMenu(std::string_view topic, std::string_view title) {
+  showHelp(topic, title, Where::InTheMenu, {.enterAccepts = false});
+}
 
 }  // namespace qarn1

@@ -184,5 +184,29 @@ TEST_P(ViewTest, APageOfALargeTableCostsAsOneOfASmall) {
   EXPECT_LT(slowestPage(100'000), 10 * small);
 }
 
+TEST_P(ViewTest, OnlyAListsPagesAndRowsSoughtByKeyArePlannedOnTheirIndexes) {
+  if (GetParam() != Backend::Postgres) GTEST_SKIP() << "SQLite plans by the indexes alone";
+  const auto settings = [] {
+    return rowsOf("SELECT current_setting('enable_seqscan') || ' ' || current_setting('plan_cache_mode')");
+  };
+  addBoxes();
+  EXPECT_EQ(settings(), "on auto");
+  view_.first(2);
+  ASSERT_EQ(Access(BOX).TryFetch(BOX.ID), Level::Benign);
+  EXPECT_EQ(settings(), "on auto");
+
+  Transaction transaction;
+  {
+    const PlannedByKey byKey;
+    EXPECT_EQ(settings(), "off force_generic_plan");
+    EXPECT_EQ(failureOf([] { connection().execute("SELECT CAST('x' AS INTEGER)"); }), Failure::Statement);
+    EXPECT_EQ(settings(), "off force_generic_plan");  // what the failed statement undid is set again
+  }
+  EXPECT_EQ(settings(), "on auto");
+  view_.first(2);
+  transaction.rollBack();
+  EXPECT_EQ(settings(), "on auto");
+}
+
 }  // namespace
 }  // namespace qarn1::shop

@@ -164,13 +164,22 @@ WindowDriver& WindowDriver::keys(std::string_view text) {
   return settle();
 }
 
+WindowDriver& WindowDriver::keysAhead(std::string_view text) {
+  typeText(seat_->top(), text);
+  return *this;
+}
+
+bool WindowDriver::waitUntil(const std::function<bool()>& condition) { return seat_->desktop().waitUntil(condition); }
+
 // The mouse
 
-WindowDriver& WindowDriver::press(std::string_view name) {
+WindowDriver& WindowDriver::press(std::string_view name) { return pressAhead(name).settle(); }
+
+WindowDriver& WindowDriver::pressAhead(std::string_view name) {
   auto* button = qobject_cast<QAbstractButton*>(&seat_->usable(name));
   if (!button) throw DriverError(fmt::format("{} is not a button", name));
   clickButton(*button);
-  return settle();
+  return *this;
 }
 
 WindowDriver& WindowDriver::choose(std::string_view name, int index) {

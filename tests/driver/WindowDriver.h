@@ -87,6 +87,11 @@ class WindowDriver {
   WindowDriver& key(std::string_view name);
   /// Types plain text, with no pause between the keys. '\t' is Tab and '\n' Enter.
   WindowDriver& keys(std::string_view text);
+  /// As `keys` and `press`, without waiting for the thread to rest; `settle` does that.
+  WindowDriver& keysAhead(std::string_view text);
+  WindowDriver& pressAhead(std::string_view name);
+  /// Answers whether the condition came true before the driver's patience ran out.
+  bool waitUntil(const std::function<bool()>& condition);
 
   // The mouse.
   /// Clicks a button, check box or radio.

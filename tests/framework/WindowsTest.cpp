@@ -79,6 +79,16 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
   EXPECT_EQ(driver.key("Enter").top(), "Qarn1:BrwETN");
 
+  // A form of one tab and no list is told none of the keys that only a list or a second tab knows.
+  const Texts formKeys = driver.key("Ins").key("F1").column("?TECLAS", 1);
+  EXPECT_THAT(formKeys, testing::Contains("F4"));
+  EXPECT_EQ(driver.column("?TECLAS", 2)[std::ranges::find(formKeys, "Enter") - formKeys.begin()],
+            "Acepta la ventana; sobre un botón, lo pulsa");
+  for (const char* keys : {"Ins, Supr", "RePág, AvPág", "Letras y números", "Mayús+F10, Menú", "Ctrl+Tab"}) {
+    EXPECT_THAT(formKeys, testing::Not(testing::Contains(keys)));
+  }
+  driver.key("Esc").key("Esc");
+
   // The program's menu has keys of its own, and none that only a window knows.
   driver.key("Esc").run([] { helpOnTheMenu("Qarn1_Principal", "Qarn1 - Artículos e Inventarios"); });
   EXPECT_EQ(driver.title(), "Ayuda de Qarn1 - Artículos e Inventarios");

@@ -1,6 +1,9 @@
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTreeView>
 #include <latch>
 
 #include "platform/classes/INIClass.h"
@@ -179,6 +182,31 @@ TEST_F(ScreenTest, MenuAndFileChooserAnswerOrAreDismissed) {
   EXPECT_EQ(file, photo);
   driver.run(browse).chooseFile("");
   EXPECT_EQ(file, std::nullopt);
+
+  // Sizes and dates as every other window shows them, whatever the machine's locale, in columns that hold them.
+  driver.run(browse);
+  QTreeView* details = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* chooser = qobject_cast<QFileDialog*>(window); chooser && chooser->isVisible()) {
+      details = chooser->findChild<QTreeView*>("treeView");
+    }
+  }
+  ASSERT_NE(details, nullptr);
+  const QAbstractItemModel& shown = *details->model();
+  ASSERT_TRUE(driver.waitUntil([&] { return shown.rowCount(details->rootIndex()) == 1; }));
+  const QModelIndex row = shown.index(0, 0, details->rootIndex());
+  const QFileInfo info(QString::fromStdString(photo));
+  const auto cell = [&](int column) { return shown.data(row.siblingAtColumn(column)).toString().toStdString(); };
+  EXPECT_EQ(cell(3), info.lastModified().toString("dd.MM.yyyy HH:mm").toStdString());
+  EXPECT_EQ(cell(1), QLocale(QLocale::Spanish, QLocale::Colombia)
+                         .formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat)
+                         .toStdString());
+  const QAbstractItemView& view = *details;
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_GE(details->columnWidth(column), view.sizeHintForColumn(column)) << column;
+    EXPECT_GE(details->columnWidth(column), details->header()->sectionSizeHint(column)) << column;
+  }
+  driver.chooseFile("");
 
   EXPECT_FALSE(loadImage("C:\\fotos\\NoBrel.JPG").isNull());
   EXPECT_TRUE(loadImage(database.address()).isNull());

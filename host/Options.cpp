@@ -30,12 +30,14 @@ Options parseOptions(int argc, char** argv) {
                               {"version", no_argument, nullptr, 'v'},
                               {}};
   Options options;
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): the options are read before any other thread starts.
   for (int next = optind, found; (found = getopt_long(argc, argv, "+:h", known, nullptr)) != -1; next = optind) {
     // Never what follows the name: it may be an address with a password.
     const std::string_view word = argv[next];
     const std::string_view name = word.substr(0, word.find('='));
     if (found == '?') throw UsageError(fmt::format("No existe la opción {}.", name));
-    if (found == ':' || (optarg && *optarg == '\0')) throw UsageError(fmt::format("Falta el valor de {}.", name));
+    if (found == ':' || (found != 'h' && (!optarg || *optarg == '\0')))
+      throw UsageError(fmt::format("Falta el valor de {}.", name));
 
     if (found == 'd') options.database = optarg;
     if (found == 'c') options.company = checkedCode("compañía", optarg);

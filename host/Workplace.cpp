@@ -104,7 +104,7 @@ Workplace enterWorkplace(const Options& options) {
 }
 
 std::string describeWarehouse() {
-  const std::string code = GLO.BODEGA.text();
+  std::string code = GLO.BODEGA.text();
   if (code.empty()) return "Sin elegir";
   try {
     const std::optional<Row> row = warehouseRow("DESCRIPCION", code);

@@ -44,8 +44,10 @@ std::string serverOf(std::string_view words) {
 /// The password file that the client library reads, and whether others may read it, which makes the library pass
 /// it over.
 std::optional<std::string> passwordFileOpenToOthers() {
+  // NOLINTBEGIN(concurrency-mt-unsafe): nothing here sets the environment
   const char* chosen = std::getenv("PGPASSFILE");
   const char* home = std::getenv("HOME");
+  // NOLINTEND(concurrency-mt-unsafe)
   const std::string path = chosen ? chosen : home ? std::string(home) + "/.pgpass" : "";
   struct stat status {};
   if (path.empty() || stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;

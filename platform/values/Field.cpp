@@ -51,7 +51,10 @@ Field& Field::operator=(const Value& value) {
   return *this;
 }
 
-Field& Field::operator=(const Field& other) { return *this = other.value(); }
+Field& Field::operator=(const Field& other) {
+  if (this != &other) assign(other.value());
+  return *this;
+}
 
 Field& Field::operator+=(const Value& amount) { return *this = Value(number() + amount.number()); }
 

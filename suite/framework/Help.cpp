@@ -57,7 +57,7 @@ std::string enterMeaning(Where where, const WindowKeys& keys) {
 
 class Topics {
  public:
-  void add(std::string topic, std::string text) {
+  void add(const std::string& topic, std::string text) {
     const std::lock_guard lock(mutex_);
     texts_[upper(topic)] = std::move(text);
   }
@@ -114,7 +114,7 @@ void showHelp(std::string_view topic, std::string_view title, Where where, const
 
 }  // namespace
 
-void addHelp(std::string topic, std::string text) { topics().add(std::move(topic), std::move(text)); }
+void addHelp(const std::string& topic, std::string text) { topics().add(topic, std::move(text)); }
 
 void showWindowHelp(const std::string& label, const std::string& title, const std::string& text, WindowKeys keys) {
   std::string topic = label;

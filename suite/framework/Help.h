@@ -8,7 +8,7 @@
 namespace qarn1 {
 
 /// Gives a topic ("Qarn1_FrmAAT") its own lines of help, in place of any that it had. Any thread may call.
-void addHelp(std::string topic, std::string text);
+void addHelp(const std::string& topic, std::string text);
 
 /// Shows the topic's own lines, and then the keys that work in the window, captioned with the window's title.
 void O_TRAERTF(std::string_view topic, std::string_view application, std::string_view library, std::string_view title,

@@ -45,7 +45,7 @@ std::string suggestedBaseName() {
   std::string last = KPW.TMPFILE.text();
   if (last.ends_with(kPdfEnding)) last.resize(last.size() - kPdfEnding.size());
   if (!last.empty()) return last;
-  const char* home = std::getenv("HOME");
+  const char* home = std::getenv("HOME");  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
   const std::string atHome = home ? std::string(home) + "/Reporte" : "";
   return home && KPW.TMPFILE.canHold(atHome) ? atHome : "Reporte";
 }

@@ -77,7 +77,7 @@ WindowDriver& WindowDriver::open(std::string_view label, Request request) {
   });
 }
 
-WindowDriver& WindowDriver::openReport(std::string item, int simulation, int detail, double factor) {
+WindowDriver& WindowDriver::openReport(const std::string& item, int simulation, int detail, double factor) {
   if (seat_->isRunning()) throw DriverError("the report cannot open: a procedure is still running");
   return run([=] {
     GlobalRequest = Request::None;

@@ -68,7 +68,7 @@ class WindowDriver {
   // Procedures.
   /// Calls an exported procedure. No window may be open.
   WindowDriver& open(std::string_view label, Request request = Request::None);
-  WindowDriver& openReport(std::string item, int simulation, int detail, double factor);
+  WindowDriver& openReport(const std::string& item, int simulation, int detail, double factor);
   /// Runs `work` on the procedure thread, also while a window waits. It may open windows of its own.
   WindowDriver& run(std::function<void()> work);
   /// As `run`, without waiting; `settle` does that.

@@ -103,7 +103,7 @@ TEST_F(FrameworkWindows, HelpSaysThatEnterAcceptsOnlyAWindowWithADefaultButton) 
   const auto enterMeans = [this] {
     const Texts keys = driver.key("F1").column("?TECLAS", 1);
     const auto enter = std::ranges::find(keys, "Enter");
-    const std::string meaning = enter == keys.end() ? "" : driver.column("?TECLAS", 2)[enter - keys.begin()];
+    std::string meaning = enter == keys.end() ? "" : driver.column("?TECLAS", 2)[enter - keys.begin()];
     driver.key("Esc");
     return meaning;
   };

@@ -21,7 +21,7 @@ using testing::ElementsAre;
 class ScreenTest : public WindowTest {
  protected:
   /// Opens a window of these controls; `prepare` says what is particular to it.
-  void show(Controls controls, std::function<void(WindowManager&)> prepare = nullptr) {
+  void show(const Controls& controls, const std::function<void(WindowManager&)>& prepare = nullptr) {
     driver.run([=] {
       WindowManager manager("Test", window("Prueba", controls));
       if (prepare) prepare(manager);
@@ -149,7 +149,7 @@ TEST_F(ScreenTest, APlaceIsRestoredOnlyOnAScreenThatExists) {
 
   settingsInForce()->Update("Test", "Posicion", "2500,50,700,500");
   showRows(ListStyle::Plain, {1});
-  EXPECT_NEAR(driver.placement().x + driver.placement().width / 2, 1366 / 2, 10);
+  EXPECT_NEAR(2 * driver.placement().x + driver.placement().width, 1366, 20);
 }
 
 TEST_F(ScreenTest, AnOversizedWindowStillFitsTheScreenAndCanBeWorked) {

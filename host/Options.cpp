@@ -36,13 +36,13 @@ Options parseOptions(int argc, char** argv) {
     const std::string_view word = argv[next];
     const std::string_view name = word.substr(0, word.find('='));
     if (found == '?') throw UsageError(fmt::format("No existe la opción {}.", name));
-    if (found == ':' || (found != 'h' && (!optarg || *optarg == '\0')))
-      throw UsageError(fmt::format("Falta el valor de {}.", name));
+    if (found == ':' || (optarg && *optarg == '\0')) throw UsageError(fmt::format("Falta el valor de {}.", name));
 
-    if (found == 'd') options.database = optarg;
-    if (found == 'c') options.company = checkedCode("compañía", optarg);
-    if (found == 'w') options.warehouse = checkedCode("bodega", optarg);
-    if (found == 'o') options.open = optarg;
+    const std::string value = optarg ? optarg : "";
+    if (found == 'd') options.database = value;
+    if (found == 'c') options.company = checkedCode("compañía", value);
+    if (found == 'w') options.warehouse = checkedCode("bodega", value);
+    if (found == 'o') options.open = value;
     if (found == 'h') options.help = true;
     if (found == 'v') options.version = true;
   }

@@ -106,6 +106,7 @@ void WindowManager::Ask() {
   if (closing_) return;
 
   for (const auto& list : lists_) list->open();
+  OpeningAt::take();  // it was meant for this window alone
   listsOpen_ = true;
   if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
 
@@ -374,6 +375,12 @@ bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
 
 void WindowManager::takeEnter() {
   LiveControl* const focus = window_.focus();
+  if (focus && focus->description().isLocator && !focus->typed()) {
+    // A look-up that opens in its locator picks with one Enter, as one that opens in its list does.
+    for (BrowseClass* list : browses_) {
+      if (list->isLocatedBy(*focus) && list->isSelecting()) return list->pick();
+    }
+  }
   if (focus && (focus->description().isLocator || focus->description().isSearch)) {
     accept(*focus);
     return;

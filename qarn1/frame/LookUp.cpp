@@ -71,6 +71,7 @@ void LookUp::prime() {
 }
 
 bool LookUp::pick() {
+  const OpeningAt atTheCode(*code_);
   const Response answer = direct_ ? call(picker_, Request::Select) : window_.Run(picker_, Request::Select);
   if (answer != Response::Completed) {
     // Or whoever shows the buffer would go on with a row that was only passed over, or with a code that has no row.

@@ -10,7 +10,8 @@ namespace qarn1 {
 
 /// A code entry that is checked against another table, and its "..." button.
 ///
-/// An accepted code that the table lacks opens the picker; without a pick the entry is refused. A blank code passes
+/// An accepted code that the table lacks opens the picker, at that code and in the order of the codes; without a pick
+/// the entry is refused. A blank code passes
 /// unless the entry is required. The button opens the picker at once. Either way the key's company and warehouse are
 /// the current ones, and the window's lists are read again afterwards. After a pick the cursor goes on to the control
 /// after the code and its button, so that what is typed next lands there.

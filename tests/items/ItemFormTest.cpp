@@ -61,6 +61,17 @@ TEST_F(ItemForm, EachButtonPicksFromItsOwnCatalogue) {
   EXPECT_EQ(driver.response(), Response::Completed);
 }
 
+TEST_F(ItemForm, ALookUpThatOpensInItsLocatorPicksWithOneEnterAndTypingGoesOn) {
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N").focusOn("?ART:SINONIMO").keys("C\t");
+  ASSERT_EQ(driver.top(), "Qarn1:BrwGSI");
+  EXPECT_EQ(driver.focus(), "?GSI:SINONIMO");
+  EXPECT_EQ(driver.text("?GSI:SINONIMO"), "C");
+  driver.keys("\nE2\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmART");
+  driver.press("?OK");
+  EXPECT_EQ(query("SELECT SINONIMO, ESTANTE FROM ART WHERE ARTICULO = 'N'"), (TextRows{{"C1", "E2"}}));
+}
+
 TEST_F(ItemForm, AShelfOfAnotherWarehouseIsRefused) {
   driver.open("FrmART", Request::Insert).type("?ART:ESTANTE", "E2").type("?ART:ESTANTE", "E9");
   EXPECT_EQ(driver.top(), "Qarn1:BrwETN");

@@ -131,6 +131,15 @@ TEST_P(Register, ALotRegisteredFromTheLookUpIsLinkedByItsWholeNumber) {
   EXPECT_EQ(query("SELECT * FROM ARTL WHERE LOTENROINTERNO LIKE '01#%'"), (TextRows{{"01", "01", "A", kGenerated}}));
 }
 
+TEST_P(Register, TheLinkTakesALotNumberTypedWhole) {
+  const std::string lot = "01#1#01##2026#12#29#8640001";
+  insert("LIV", "LOTENROINTERNO", {"'" + lot + "'"});
+  openOnItem("BrwARTL").press("?Insert:3").focusOn("?ARTL:LOTENROINTERNO").keys(lot + "\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmARTL");
+  driver.press("?OK");
+  EXPECT_EQ(queryColumn("SELECT LOTENROINTERNO FROM ARTL WHERE LOTENROINTERNO LIKE '01#%'"), Texts{lot});
+}
+
 INSTANTIATE_TEST_SUITE_P(, Register, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
 
 }  // namespace

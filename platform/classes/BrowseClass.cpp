@@ -25,6 +25,14 @@ OpeningAt::~OpeningAt() { openingAt = outer_; }
 
 const Field* OpeningAt::take() { return std::exchange(openingAt, nullptr); }
 
+RangeValue RangeTerm::value() const {
+  if (!source) return {field, field->converted(fixed)};
+  if (const auto* table = dynamic_cast<const Table*>(source->owner())) {
+    if (std::optional<Value> stored = table->storedOf(*source)) return {field, std::move(*stored), true};
+  }
+  return {field, field->converted(source->value())};
+}
+
 BrowseClass::BrowseClass(WindowManager& window, LiveControl& control, Table& table)
     : window_(window),
       control_(control),
@@ -125,6 +133,11 @@ BrowseClass& BrowseClass::onAsk(std::function<bool(Request)> action) {
   return *this;
 }
 
+BrowseClass& BrowseClass::writesAlong(WriteAlong write) {
+  writeAlong_ = std::move(write);
+  return *this;
+}
+
 BrowseClass& BrowseClass::onResetFromAsk(std::function<void(Request, Response)> action) {
   afterForm_ = std::move(action);
   return *this;
@@ -175,18 +188,23 @@ bool BrowseClass::applyOrder() {
 /// Answers whether the range is another now.
 bool BrowseClass::applyRange() {
   if (parent_) parent_->UpdateBuffer();
-  std::vector<std::pair<Field*, Value>> values;
-  for (const RangeTerm& term : range_) {
-    values.emplace_back(term.field, term.field->converted(term.value()));
-  }
+  std::vector<RangeValue> values;
+  for (const RangeTerm& term : range_) values.push_back(term.value());
   if (values == rangeValues_) return false;
   rangeValues_ = std::move(values);
   view_.setRange(rangeValues_);
   return true;
 }
 
+/// A new row of the list gets its range, and a parent's key as that is stored.
 void BrowseClass::primeRange() {
-  for (const auto& [field, value] : rangeValues_) *field = value;
+  for (const auto& [field, value, asStored] : rangeValues_) {
+    if (asStored) {
+      table_.takeStored(*field, value);
+    } else {
+      *field = value;
+    }
+  }
 }
 
 // Reading
@@ -490,7 +508,7 @@ void BrowseClass::Ask(Request request) {
   }
   if (beforeForm_ && !beforeForm_(request)) return UpdateBuffer();
 
-  const Response response = window_.Run(form_, request);
+  const Response response = window_.Run(form_, request, writeAlong_);
   const bool saved = response == Response::Completed && request != Request::Delete;
   const Row position = view_.current();
   if (afterForm_) afterForm_(request, response);

@@ -20,7 +20,8 @@ struct RangeTerm {
   RangeTerm(Field& rangeField, const Field& follows) : field(&rangeField), source(&follows) {}
   RangeTerm(Field& rangeField, Value equals) : field(&rangeField), fixed(std::move(equals)) {}
 
-  Value value() const { return source ? source->value() : fixed; }
+  /// What the field must equal now: a field of a table's row stands for that row's key as it is stored.
+  RangeValue value() const;
 
   Field* field;
   const Field* source = nullptr;
@@ -90,6 +91,8 @@ class BrowseClass : public ListController {
   BrowseClass& onNewSelection(Action action);
   /// The form is about to open, however it was asked for, with the row in the buffer. False keeps it closed.
   BrowseClass& onAsk(std::function<bool(Request)> action);
+  /// Rows that go with each row that the form saves or deletes, written in its transaction (see WriteAlong).
+  BrowseClass& writesAlong(WriteAlong write);
   /// The form has returned, and the buffer is as it left it. The list is read again afterwards.
   BrowseClass& onResetFromAsk(std::function<void(Request, Response)> action);
 
@@ -166,7 +169,7 @@ class BrowseClass : public ListController {
   std::size_t order_ = 0;
   LiveControl* sheet_;
   std::vector<RangeTerm> range_;
-  std::vector<std::pair<Field*, Value>> rangeValues_;
+  std::vector<RangeValue> rangeValues_;
   BrowseClass* parent_ = nullptr;
   std::vector<BrowseClass*> children_;
   bool startAtBuffer_ = false;
@@ -182,6 +185,7 @@ class BrowseClass : public ListController {
   Action newSelection_;
   std::function<bool(Request)> beforeForm_;
   std::function<void(Request, Response)> afterForm_;
+  WriteAlong writeAlong_;
 
   std::vector<Row> page_;
   int current_ = -1;

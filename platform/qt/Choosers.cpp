@@ -41,6 +41,10 @@ bool DropListView::takeKeyWhileOpen(const Keystroke& key) {
 
 bool DropListView::takeKey(const Keystroke& key) {
   if (view()->isVisible()) return takeKeyWhileOpen(key);
+  if (key.is(Qt::Key_F4) && !readOnly_) {
+    showPopup();
+    return true;
+  }
   if (key.isCommand() || key.is(Qt::Key_Insert) || readOnly_) return false;
   QKeyEvent event = key.event();
   keyPressEvent(&event);

@@ -26,6 +26,19 @@ TEST_F(ItemForm, ChoicesStoreALetterAndChecksADigit) {
             (TextRows{{"C", "M", "Z", "1", "1", "0"}}));
 }
 
+/// Typed down the column from a paper form, with no look at the screen: the check box at the right of the
+/// description waits until the column's entries are done, so the blank in "Frasco 120" ticks nothing.
+TEST_F(ItemForm, TypingDownTheColumnPassesTheLotCheckBox) {
+  driver.open("BrwART").key("Ins").keys("PT003\t\tJarabe infantil\tFrasco 120\t\n");
+  EXPECT_EQ(query("SELECT DESCRIPCION, PRESENTACION, INDLOTE FROM ART WHERE ARTICULO = 'PT003'"),
+            (TextRows{{"Jarabe infantil", "Frasco 120", "0"}}));
+
+  // The box is still a stop, after the column, and Space ticks it.
+  driver.key("Ins").keys("PT004\t\tJarabe\tFrasco\tSyrup\t ").key("Enter");
+  EXPECT_EQ(query("SELECT PRESENTACION, DESCALTERNA, INDLOTE FROM ART WHERE ARTICULO = 'PT004'"),
+            (TextRows{{"Frasco", "Syrup", "1"}}));
+}
+
 TEST_P(ItemCode, ATakenCodeIsWarnedOfAndThenRefusedByTheTable) {
   driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "D").type("?ART:ARTICULO", "' OR ''='");
   EXPECT_EQ(driver.message(), "");

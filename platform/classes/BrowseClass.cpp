@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/classes/RelationManager.h"
 #include "platform/classes/WindowManager.h"
@@ -14,7 +15,15 @@ constexpr int kFirstPageSize = 15;
 /// Rows that the list leaves out make it read in growing batches, up to this many.
 constexpr int kLargestBatch = 2000;
 
+thread_local const Field* openingAt = nullptr;
+
 }  // namespace
+
+OpeningAt::OpeningAt(const Field& code) : outer_(std::exchange(openingAt, &code)) {}
+
+OpeningAt::~OpeningAt() { openingAt = outer_; }
+
+const Field* OpeningAt::take() { return std::exchange(openingAt, nullptr); }
 
 RangeValue RangeTerm::value() const {
   if (!source) return {field, field->converted(fixed)};
@@ -151,11 +160,20 @@ void BrowseClass::SetSort(int order) {
 
 // Order and range
 
-const Field* BrowseClass::firstFreeField() const {
-  for (const Field* field : currentOrder().fields) {
+const Field* BrowseClass::firstFreeField(const Order& order) const {
+  for (const Field* field : order.fields) {
     if (std::ranges::find(range_, field, &RangeTerm::field) == range_.end()) return field;
   }
-  return currentOrder().fields.back();
+  return order.fields.back();
+}
+
+/// Turns the sheet to the order that locates by `code`, unless the order in force already does.
+void BrowseClass::takeOrderOf(const Field* code) {
+  if (!code || code->isBlank() || !sheet_ || firstFreeField() == code) return;
+  const auto found = std::ranges::find(orders_, code, [this](const Order& order) { return firstFreeField(order); });
+  if (found == orders_.end()) return;
+  sheet_->choose(static_cast<int>(found - orders_.begin()) + 1);
+  applyOrder();
 }
 
 /// Answers whether the tab chose another order.
@@ -259,6 +277,15 @@ void BrowseClass::fillFrom(const std::vector<Row>& found) {
   fill(&found.front(), 0);
 }
 
+/// At the row that the buffer names by the order's first free field, which the locator then shows.
+void BrowseClass::fillAtBuffer() {
+  const Field& code = *firstFreeField();
+  if (code.isBlank()) return fill(nullptr, 0);
+  const Value sought = code.value();
+  if (LiveControl* locator = currentOrder().locator) locator->setValue(sought);
+  fillFrom(view_.locate(code, sought, 1));
+}
+
 void BrowseClass::refill() { fill(page_.empty() ? nullptr : &page_[current_], current_); }
 
 void BrowseClass::setPage(std::vector<Row> rows, int current, bool atTop, bool atEnd) {
@@ -302,17 +329,19 @@ void BrowseClass::open() {
 
   applyOrder();
   applyRange();
-  const Field& code = *firstFreeField();
-  if ((startAtBuffer_ || isSelecting()) && !code.isBlank()) {
-    fillFrom(view_.locate(code, code.value(), 1));
-  } else {
-    fill(nullptr, 0);
-  }
+  hasBeenRead_ = true;
+  if (!startAtBuffer_ && !isSelecting()) return fill(nullptr, 0);
+  if (isSelecting()) takeOrderOf(OpeningAt::take());
+  fillAtBuffer();
 }
 
 void BrowseClass::Reset() {
   applyOrder();
-  if (applyRange()) return fill(nullptr, 0);
+  if (applyRange()) {
+    // A list that follows another is first read as that one opens, with the caller's buffer still in place.
+    if (startAtBuffer_ && !std::exchange(hasBeenRead_, true)) return fillAtBuffer();
+    return fill(nullptr, 0);
+  }
   // The row may have been changed, and have another place in the order.
   const std::optional<Row> stored = page_.empty() ? std::nullopt : view_.reread(page_[current_]);
   if (stored) return fill(&*stored, current_);

@@ -28,6 +28,23 @@ struct RangeTerm {
   Value fixed;
 };
 
+/// While it lives, the first list of the thread that opens to select, in the first window that opens, takes the order
+/// that locates by `code` when the order that it would open in does not: a code typed for a look-up is sought among
+/// the codes, even in a list that opens by name. Another tab gives the other orders as ever.
+class OpeningAt {
+ public:
+  explicit OpeningAt(const Field& code);
+  ~OpeningAt();
+  OpeningAt(const OpeningAt&) = delete;
+  OpeningAt& operator=(const OpeningAt&) = delete;
+
+  /// The field, once: the window that opens first uses it up.
+  static const Field* take();
+
+ private:
+  const Field* outer_;
+};
+
 /// A list over a table, read a page at a time. Whenever it is done with an event, its highlighted row is in the
 /// table's buffer, and what `onSetQueueRecord` computes for that row is in place.
 class BrowseClass : public ListController {
@@ -54,7 +71,8 @@ class BrowseClass : public ListController {
   BrowseClass& childOf(BrowseClass& parent);
   /// A filter that the database applies; it takes effect at the next reset.
   BrowseClass& SetFilter(std::string_view filter);
-  /// Opens on the row that the buffer names, as every list does in select mode.
+  /// Opens on the row that the buffer names, as every list does in select mode, and shows that code in its locator.
+  /// A list that follows another does so the first time that it is read.
   BrowseClass& startAtBuffer();
 
   /// The select button. It shows, and Enter and a double click pick, only when the window was opened to select.
@@ -85,6 +103,10 @@ class BrowseClass : public ListController {
   bool isEmpty() const { return page_.empty(); }
   bool hasForm() const { return form_ != nullptr; }
   bool isChild() const { return parent_ != nullptr; }
+  /// The window was opened to select, and the list picks its row with Enter.
+  bool isSelecting() const;
+  /// Hands the highlighted row back, as its select button does.
+  void pick();
   bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
   Table& table() const { return table_; }
   View& view() { return view_; }
@@ -110,11 +132,12 @@ class BrowseClass : public ListController {
   enum class Direction { Forwards, Backwards };
 
   const Order& currentOrder() const { return orders_[order_]; }
-  const Field* firstFreeField() const;
+  const Field* firstFreeField() const { return firstFreeField(currentOrder()); }
+  const Field* firstFreeField(const Order& order) const;
+  void takeOrderOf(const Field* code);
   bool applyOrder();
   bool applyRange();
   bool hasParentRow() const { return !parent_ || !parent_->isEmpty(); }
-  bool isSelecting() const;
   bool offers(Request request) const;
 
   bool belongs(const Row& row);
@@ -124,6 +147,7 @@ class BrowseClass : public ListController {
   void fillAtEnd();
   void setPage(std::vector<Row> rows, int current, bool atTop, bool atEnd);
   void fillFrom(const std::vector<Row>& found);
+  void fillAtBuffer();
   void refill();
   void highlight(int slot);
   void announce();
@@ -135,7 +159,6 @@ class BrowseClass : public ListController {
   bool takeKey(const Input& input);
   bool activate();
   bool reread();
-  void pick();
   void offerMenu();
 
   WindowManager& window_;
@@ -150,6 +173,7 @@ class BrowseClass : public ListController {
   BrowseClass* parent_ = nullptr;
   std::vector<BrowseClass*> children_;
   bool startAtBuffer_ = false;
+  bool hasBeenRead_ = false;
   bool popup_ = true;
 
   LiveControl* selectButton_ = nullptr;

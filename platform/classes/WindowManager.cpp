@@ -39,10 +39,27 @@ void reportingFailure(WindowManager& window, Work work) {
   }
 }
 
+/// "7,5" and "0,125" as they were meant, where a comma can only separate thousands; empty for any other text.
+std::string decimalsWithAPoint(std::string_view typed) {
+  const std::string text = trim(typed);
+  const std::size_t comma = text.rfind(',');
+  if (comma == std::string::npos || text.find('.') != std::string::npos) return {};
+  const std::string_view whole = std::string_view(text).substr(0, comma);
+  const std::string_view fraction = std::string_view(text).substr(comma + 1);
+  const bool isThousands = fraction.size() == 3 && whole.find_first_not_of("+-0") != std::string_view::npos;
+  if (isThousands) return {};
+  return std::string(whole) + "." + std::string(fraction);
+}
+
 std::string whyRefused(const LiveControl& control) {
   const Picture& picture = control.picture();
   if (picture.isDate()) return "Fecha no válida: escríbala como " + picture.format(today());
-  if (!picture.isSigned() && control.typed()->find('-') != std::string::npos) return "No se admiten números negativos";
+  const std::string& typed = *control.typed();
+  if (!picture.isSigned() && typed.find('-') != std::string::npos) return "No se admiten números negativos";
+  if (const std::string pointed = decimalsWithAPoint(typed);
+      !pointed.empty() && picture.places() > 0 && picture.parse(pointed)) {
+    return "Número no válido: los decimales se escriben con punto, como " + pointed;
+  }
   return "Número no válido, o demasiado grande";
 }
 
@@ -115,6 +132,7 @@ void WindowManager::Ask() {
   if (closing_) return;
 
   for (const auto& list : lists_) list->open();
+  OpeningAt::take();  // it was meant for this window alone
   listsOpen_ = true;
   if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
 
@@ -394,6 +412,12 @@ bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
 
 void WindowManager::takeEnter() {
   LiveControl* const focus = window_.focus();
+  if (focus && focus->description().isLocator && !focus->typed()) {
+    // A look-up that opens in its locator picks with one Enter, as one that opens in its list does.
+    for (BrowseClass* list : browses_) {
+      if (list->isLocatedBy(*focus) && list->isSelecting()) return list->pick();
+    }
+  }
   if (focus && (focus->description().isLocator || focus->description().isSearch)) {
     accept(*focus);
     return;

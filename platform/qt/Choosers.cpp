@@ -52,7 +52,13 @@ bool DropListView::takeKey(const Keystroke& key) {
 }
 
 void DropListView::showPopup() {
-  if (!readOnly_) QComboBox::showPopup();
+  if (readOnly_) return;
+  QComboBox::showPopup();
+  // On a value that is none of its entries the keys start from the first entry, and Enter takes it: show it so.
+  if (currentIndex() < 0 && count() > 0) {
+    const QModelIndex first = model()->index(0, modelColumn(), rootModelIndex());
+    view()->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+  }
 }
 
 void DropListView::paintEvent(QPaintEvent*) {

@@ -78,6 +78,7 @@ Response LookUp::runPicker() {
 }
 
 bool LookUp::pick() {
+  const OpeningAt atTheCode(*code_);
   const Response answer = runPicker();
   if (answer != Response::Completed) {
     // Or whoever shows the buffer would go on with a row that was only passed over, or with a code that has no row.

@@ -12,11 +12,11 @@ class Procedure;
 
 /// A code entry that is checked against another table, and its "..." button.
 ///
-/// An accepted code that the table lacks opens the picker; without a pick the entry is refused. A blank code passes
-/// unless the entry is required, as an entry of a text code that identifies the form's record is. The button, or F4
-/// in the entry, opens the picker at once. Either way the key's company and warehouse are the current ones, and the
-/// window's lists are read again afterwards. After a pick the cursor goes on to the control after the code and its
-/// button, so that what is typed next lands there.
+/// An accepted code that the table lacks opens the picker, at that code and in the order of the codes; without a pick
+/// the entry is refused. A blank code passes unless the entry is required, as an entry of a text code that identifies
+/// the form's record is. The button, or F4 in the entry, opens the picker at once. Either way the key's company and
+/// warehouse are the current ones, and the window's lists are read again afterwards. After a pick the cursor goes on
+/// to the control after the code and its button, so that what is typed next lands there.
 ///
 /// Whatever the picker opens, the window shows afterwards what it showed before, but for the code and its row: the
 /// picker's lists may pass over rows of the form's own table, or of the tables that name its other codes.

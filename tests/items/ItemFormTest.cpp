@@ -74,6 +74,35 @@ TEST_F(ItemForm, EachButtonPicksFromItsOwnCatalogue) {
   EXPECT_EQ(driver.response(), Response::Completed);
 }
 
+TEST_F(ItemForm, ALookUpThatOpensInItsLocatorPicksWithOneEnterAndTypingGoesOn) {
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N").focusOn("?ART:SINONIMO").keys("C\t");
+  ASSERT_EQ(driver.top(), "Qarn1:BrwGSI");
+  EXPECT_EQ(driver.focus(), "?GSI:SINONIMO");
+  EXPECT_EQ(driver.text("?GSI:SINONIMO"), "C");
+  driver.keys("\nE2\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmART");
+  driver.press("?OK");
+  EXPECT_EQ(query("SELECT SINONIMO, ESTANTE FROM ART WHERE ARTICULO = 'N'"), (TextRows{{"C1", "E2"}}));
+}
+
+TEST_F(ItemForm, ADecimalCommaIsRefusedWithTheWayToTypeIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7,5", "Número no válido: los decimales se escriben con punto, como 7.5"},
+      {"0,125", "Número no válido: los decimales se escriben con punto, como 0.125"},
+      {"1,234,5", "Número no válido: los decimales se escriben con punto, como 1,234.5"},
+      {"1,234,567", "Número no válido, o demasiado grande"},
+      {"siete", "Número no válido, o demasiado grande"},
+  };
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N");
+  for (const auto& [typed, notice] : cases) {
+    driver.focusOn("?ART:PESO_NETO").key("Ctrl+A").keys(std::string(typed) + "\t");
+    EXPECT_EQ(driver.focus(), "?ART:PESO_NETO") << typed;
+    EXPECT_EQ(driver.notice(), notice) << typed;
+  }
+  driver.key("Ctrl+A").keys("7.5\t").press("?OK");
+  EXPECT_EQ(queryValue("SELECT PESO_NETO FROM ART WHERE ARTICULO = 'N'"), "7.5");
+}
+
 TEST_F(ItemForm, AShelfOfAnotherWarehouseIsRefused) {
   driver.open("FrmART", Request::Insert).type("?ART:ESTANTE", "E2").type("?ART:ESTANTE", "E9");
   EXPECT_EQ(driver.top(), "Qarn1:BrwETN");

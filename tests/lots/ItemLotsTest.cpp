@@ -33,7 +33,7 @@ TEST_P(ItemLots, AFullLotNumberDescriptionAndPresentationShowWhole) {
     return cut;
   };
   const std::pair<const char*, const char*> windows[] = {
-      {"BrwARTL", ""}, {"BrwARTLFLA", ""}, {"BrwARTLLIV", "Qarn1:FrmLIVARTL"}, {"BrwLIV", "Qarn1:FrmLIV"}};
+      {"BrwARTL", "Qarn1:FrmARTL"}, {"BrwARTLFLA", ""}, {"BrwARTLLIV", "Qarn1:FrmLIVARTL"}, {"BrwLIV", "Qarn1:FrmLIV"}};
   for (const auto& [list, form] : windows) {
     SCOPED_TRACE(list);
     openOnItem(list);

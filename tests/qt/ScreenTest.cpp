@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -102,6 +103,22 @@ TEST_F(ScreenTest, EnterInAnOpenDropListChoosesWithoutPressingTheDefaultButton) 
   driver.key("Up");
   EXPECT_EQ(letter.text(), "D");
   EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ScreenTest, ADropListOpenedOnAValueItLacksHighlightsTheEntryThatKeysStartFrom) {
+  show({dropList(letter, "Uno|#U|Dos|#D|Tres|#T"), button("?OK", "Aceptar").asDefault()});
+  driver.key("Alt+Down");
+  const QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  const auto* entries = popup->findChild<QAbstractItemView*>();
+  ASSERT_NE(entries, nullptr);
+  const QModelIndexList highlighted = entries->selectionModel()->selectedRows();
+  ASSERT_EQ(highlighted.size(), 1);
+  EXPECT_EQ(highlighted.front().row(), entries->currentIndex().row());
+  EXPECT_EQ(highlighted.front().row(), 0);
+  driver.key("Enter");
+  EXPECT_EQ(letter.text(), "U");
+  EXPECT_EQ(driver.text("?LETTER"), "Uno");
 }
 
 TEST_F(ScreenTest, TabSelectsAnEntrysTextAndACallKeepsWhatIsHalfTyped) {

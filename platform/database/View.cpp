@@ -244,7 +244,7 @@ void View::resolveRange() const {
   std::vector<std::vector<Sql>> combinations(1);
   for (const auto& [field, value, asStored] : range_) {
     std::vector<Value>& stored = stored_.emplace_back();
-    const auto column = [&field](const Value& text) { return Sql::equal(field->label(), *field, text); };
+    const auto column = [target = field](const Value& text) { return Sql::equal(target->label(), *target, text); };
     if (asStored || !field->isText()) {
       stored.push_back(asStored ? value : storable(value));
       for (std::vector<Sql>& conditions : combinations) conditions.push_back(column(stored.front()));

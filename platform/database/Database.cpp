@@ -141,6 +141,11 @@ void Connection::lockName(std::string_view name) {
   if (!sql.empty()) execute(sql, {name});
 }
 
+void Connection::lockTable(std::string_view sqlName) {
+  const std::string_view sql = driver().dialect().lockTable;
+  if (!sql.empty()) execute(fmt::format(fmt::runtime(sql), sqlName));
+}
+
 std::string Connection::loginName() { return driver().loginName(); }
 
 void Connection::afterTransaction(std::function<void()> action) {

@@ -60,15 +60,26 @@ void createTables(std::span<Table* const> tables, const std::function<void()>& s
 
 /// What the database itself lets the login do, where it keeps roles.
 struct LoginRoles {
-  std::vector<Role> held;  ///< those whose rights it has, directly or through another role
-  bool exist = true;       ///< false when the database's roles have not been made
-  bool readsAll = true;    ///< false when some table's grants are missing, which only its owner gives back
-  std::string owner;       ///< the tables' owner
+  std::vector<Role> held;          ///< those whose rights it has, directly or through another role
+  std::vector<Role> notInherited;  ///< those of which it is a member without their rights (NOINHERIT)
+  bool exist = true;               ///< false when the database's roles have not been made
+  bool readsAll = true;            ///< false when some table's grants are missing, which only its owner gives back
+  std::string owner;               ///< the tables' owner
+  bool ownsTables = false;         ///< the login is their owner, or a member of it
 };
 /// None on SQLite, where only the file's permissions bind, and for a PostgreSQL superuser, whom no grant binds.
+/// Looks only at the tables that the last start declared.
 std::optional<LoginRoles> loginRoles();
+/// Whether the login may read the table; always where the database keeps no roles.
+bool mayRead(std::string_view table);
+/// Where the login may write the tables beyond what `role` may, with grants of its own or of other roles, the lines
+/// that take those away; none otherwise, and none where the database keeps no roles.
+std::vector<std::string> writesBeyond(Role role);
 /// The name of the role of this database, as an SQL identifier: in double quotes where it needs them.
 std::string roleName(Role role);
+/// The lines with which the server's administrator makes the three roles and gives them to the database's owner,
+/// who may then give them to others.
+std::string makingRoles(const std::string& owner);
 /// The name as an SQL identifier, in double quotes unless it is all small letters, digits and underscores.
 std::string sqlIdentifier(std::string_view name);
 
@@ -108,6 +119,9 @@ class Connection {
   /// Keeps out everyone else who asks for the same name until the open transaction ends. For choosing a value that
   /// no row has yet, where there is no row to lock.
   void lockName(std::string_view name);
+  /// Keeps out everyone else who chooses a number in the table until the open transaction ends. Only a login that
+  /// may change the table can take it.
+  void lockTable(std::string_view sqlName);
 
   /// Who the database knows the user as; with SQLite, the system's user.
   std::string loginName();

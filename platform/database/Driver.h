@@ -25,11 +25,16 @@ struct Dialect {
   std::string_view nullsFirst;      ///< Follows a date column in an index.
   std::string_view lockRows;        ///< Follows a SELECT.
   std::string_view lockName;        ///< A statement with the name as its parameter; empty when none is needed.
-  std::string_view innerJoin;       ///< A join that is read from its left side.
-  std::string_view position;        ///< The function that finds its second text in its first.
-  std::string_view listColumns;     ///< Gives table, column and type for every column, in their order.
+  /// Takes the table {0} for choosing a number that no row has yet; empty when a transaction holds it already.
+  std::string_view lockTable;
+  std::string_view innerJoin;    ///< A join that is read from its left side.
+  std::string_view position;     ///< The function that finds its second text in its first.
+  std::string_view listColumns;  ///< Gives table, column and type for every column, in their order.
   /// Statements after which a row that enters the table {0} with 0 in the column {1} gets the next number there.
   std::array<std::string_view, 2> numberRows;
+  /// Finds the function, named as its parameter, of the first statement of `numberRows` as an earlier version made
+  /// it, which the owner of the tables makes anew; empty when there is none.
+  std::string_view staleNumbering;
   /// The database keeps roles of its own, with grants on tables.
   bool keepsRoles = false;
 };

@@ -32,6 +32,9 @@ constexpr Dialect postgresDialect{
     .nullsFirst = " NULLS FIRST",
     .lockRows = " FOR UPDATE",
     .lockName = "SELECT pg_advisory_xact_lock(hashtextextended(?, 0))",
+    // Only those who may change the table can take it, so one who only looks never holds up those who write. It
+    // waits for no reader nor writer: only for another who chooses a number there.
+    .lockTable = "LOCK TABLE {0} IN SHARE UPDATE EXCLUSIVE MODE",
     .innerJoin = "JOIN",
     .position = "STRPOS",
     .listColumns =
@@ -42,10 +45,15 @@ constexpr Dialect postgresDialect{
     // The lock is the one that our own inserts take to choose a number.
     .numberRows = {"CREATE OR REPLACE FUNCTION {0}_NEXT_{1}() RETURNS trigger LANGUAGE plpgsql "
                    "SET search_path FROM CURRENT AS $$ BEGIN "
-                   "PERFORM pg_advisory_xact_lock(hashtextextended('{0}', 0)); "
+                   "LOCK TABLE {0} IN SHARE UPDATE EXCLUSIVE MODE; "
                    "NEW.{1} := (SELECT GREATEST(MAX({1}), 0) + 1 FROM {0}); RETURN NEW; END $$",
                    "CREATE TRIGGER {0}_NEXT_{1} BEFORE INSERT ON {0} FOR EACH ROW WHEN (NEW.{1} = 0) "
                    "EXECUTE FUNCTION {0}_NEXT_{1}()"},
+    // Under a lock that any login could hold.
+    .staleNumbering =
+        "SELECT 1 FROM pg_proc WHERE proname = CAST(? AS TEXT) AND pronamespace = "
+        "CAST(current_schema() AS regnamespace) AND pg_has_role(proowner, 'USAGE') AND "
+        "prosrc LIKE '%pg_advisory_xact_lock%'",
     .keepsRoles = true,
 };
 
@@ -116,12 +124,43 @@ std::string tidied(std::string_view message) {
   return sanitized(message.substr(0, message.find_last_not_of(" \n") + 1));
 }
 
+/// What the server says of a right or a lock, told to a clerk in Spanish, with what to do; other messages as they are.
+std::string plainMessage(std::string_view state, const std::string& message) {
+  if (state == "55P03") {
+    return "Otro usuario tenía en uso los mismos datos y no terminó a tiempo. Intente de nuevo en un momento.";
+  }
+  if (state != "42501") return message;
+  constexpr std::string_view denied = "permission denied for ";
+  if (!message.starts_with(denied)) {
+    return "Su usuario no tiene en la base de datos el permiso que esta operación necesita. Si debe poder hacerla, "
+           "un administrador le da el rol del grupo que la permite.";
+  }
+  const std::string_view object = std::string_view(message).substr(denied.size());
+  const std::string_view kind = object.substr(0, object.find(' '));
+  const std::string name = upper(trim(object.substr(kind.size())));
+  if (kind == "schema") {
+    return fmt::format(
+        "Su usuario no puede crear ni usar nada en el esquema {} de esta base de datos. Si aún no "
+        "tiene tablas, las crea su dueño al abrir el programa por primera vez.",
+        trim(object.substr(kind.size())));
+  }
+  if (kind == "table" || kind == "view" || kind == "sequence") {
+    return fmt::format(
+        "Su usuario no tiene permiso en la base de datos para esto en la tabla {}: su grupo no lo "
+        "permite. Si debe poder hacerlo, un administrador le da el rol del grupo que lo permite.",
+        name);
+  }
+  return "Su usuario no tiene en la base de datos el permiso que esta operación necesita. Si debe poder hacerla, un "
+         "administrador le da el rol del grupo que la permite.";
+}
+
 DatabaseError errorOf(const PGresult* result) {
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
   const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-  const Failure failure = failureOf(state ? state : "");
+  const std::string_view code = state ? state : "";
+  const Failure failure = failureOf(code);
   if (failure == Failure::Unreachable) return connectionFailure(PQresultErrorMessage(result));
-  return DatabaseError(failure, tidied(message ? message : PQresultErrorMessage(result)));
+  return DatabaseError(failure, plainMessage(code, tidied(message ? message : PQresultErrorMessage(result))));
 }
 
 /// The length of the literal, quoted name, comment, word or other character with which the text starts.
@@ -280,11 +319,14 @@ class PostgresDriver final : public Driver {
       capital += upper(letter);
     }
     control(fmt::format(R"(DO $do$ BEGIN
-        PERFORM pg_advisory_xact_lock(hashtextextended('{0}', 0));
+        -- Once it is there, no start waits for a lock that anyone may hold.
         IF NOT EXISTS (SELECT FROM pg_proc WHERE proname = '{0}' AND pg_function_is_visible(oid)) THEN
-          CREATE FUNCTION {0}(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-            SELECT CASE WHEN octet_length($1) = length($1) THEN upper($1 COLLATE "C")
-                        ELSE translate(upper($1 COLLATE "C"), '{1}', '{2}') END $$;
+          PERFORM pg_advisory_xact_lock(hashtextextended('{0}', 0));
+          IF NOT EXISTS (SELECT FROM pg_proc WHERE proname = '{0}' AND pg_function_is_visible(oid)) THEN
+            CREATE FUNCTION {0}(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+              SELECT CASE WHEN octet_length($1) = length($1) THEN upper($1 COLLATE "C")
+                          ELSE translate(upper($1 COLLATE "C"), '{1}', '{2}') END $$;
+          END IF;
         END IF; END $do$)",
                         ownUpper, small, capital)
                 .c_str());
@@ -330,6 +372,7 @@ class PostgresDriver final : public Driver {
       values.push_back(value);
     }
     link_.reset(PQconnectdbParams(keywords.data(), values.data(), 1));
+    if (isLost()) refuseWithoutRole();
     if (isLost() || PQsetnonblocking(link(), 1) != 0) lose();
     PQsetNoticeProcessor(
         link(), [](void*, const char*) {}, nullptr);
@@ -338,6 +381,27 @@ class PostgresDriver final : public Driver {
     if (!encoding || std::string_view(encoding) != "UTF8") {
       throw DatabaseError(Failure::Layout, "La base de datos debe crearse con la codificación UTF8.", "");
     }
+  }
+
+  /// Only the database's own roles may connect to it, so a login that holds none is refused at the door. It is
+  /// told the lines that let it in.
+  void refuseWithoutRole() {
+    if (std::string_view(PQerrorMessage(link())).find("CONNECT privilege") == std::string_view::npos) return;
+    const std::string database = PQdb(link());
+    const std::string login = PQuser(link());
+    std::string grants;
+    for (const auto& [suffix, group] : {std::pair{"_adm", "ADM"}, {"_oper", "OPER"}, {"_cons", "CONS"}}) {
+      grants += fmt::format("\nGRANT {} TO {};   -- {}", sqlIdentifier(database + suffix), sqlIdentifier(login), group);
+    }
+    link_.reset();
+    throw DatabaseError(
+        Failure::Unreachable,
+        fmt::format("El usuario «{0}» no puede conectarse a la base de datos «{1}»: solo pueden sus roles, y no "
+                    "tiene ninguno. Un administrador, en «psql {1}», le da el del grupo que tiene en KPWUSR con una "
+                    "de estas líneas:{2}\nSi ya tiene uno, su usuario no hereda los derechos de sus roles "
+                    "(NOINHERIT), y un superusuario del servidor se lo corrige con:\nALTER ROLE {3} INHERIT;",
+                    login, database, grants, sqlIdentifier(login)),
+        "");
   }
 
   std::shared_ptr<Statement> prepare(std::string_view sql) override {

@@ -151,7 +151,7 @@ PreparedSql RowStore::insertStatement(std::size_t rows) const {
 bool RowStore::insertNumbered() {
   std::optional<Transaction> transaction;
   if (!connection().inTransaction()) transaction.emplace();
-  connection().lockName(table_.sqlName());
+  connection().lockTable(table_.sqlName());
   for (const Field* field : table_.autoNumbers()) {
     if (field->isBlank()) values_[table_.indexOf(*field)] = nextNumber(*field);
   }

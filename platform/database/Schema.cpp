@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <ranges>
 
@@ -157,6 +158,19 @@ void verify(const Table& table, const Layout& layout) {
   }
 }
 
+/// Makes anew, where the login may, the functions that number rows as an earlier version made them.
+void renewNumbering(std::span<Table* const> tables) {
+  if (dialect().staleNumbering.empty()) return;
+  for (const Table* table : tables) {
+    for (const Field* number : table->autoNumbers()) {
+      std::string function = fmt::format("{}_next_{}", table->sqlName(), number->label());
+      std::ranges::transform(function, function.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (connection().query(dialect().staleNumbering, {function}).empty()) continue;
+      connection().execute(fmt::format(fmt::runtime(dialect().numberRows[0]), table->sqlName(), number->label()));
+    }
+  }
+}
+
 /// Answers false when someone else created the tables first.
 bool create(std::span<Table* const> tables, const std::function<void()>& seed, const AccessRule& access) {
   connection().driver().adopt();
@@ -181,6 +195,7 @@ void createTables(std::span<Table* const> tables, const std::function<void()>& s
   for (const Table* table : stored) verify(*table, layout);
   connection().driver().adopt();
   keepRoles(stored, access, false);
+  renewNumbering(stored);
 }
 
 }  // namespace qarn1

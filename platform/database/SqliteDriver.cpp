@@ -26,6 +26,7 @@ constexpr Dialect sqliteDialect{
     .nullsFirst = "",
     .lockRows = "",
     .lockName = "",
+    .lockTable = "",
     .innerJoin = "CROSS JOIN",
     .position = "INSTR",
     .listColumns =
@@ -33,6 +34,7 @@ constexpr Dialect sqliteDialect{
         "WHERE t.type = 'table' AND t.name NOT GLOB 'sqlite_*' ORDER BY t.name, c.cid",
     .numberRows = {"CREATE TRIGGER {0}_NEXT_{1} AFTER INSERT ON {0} WHEN NEW.{1} = 0 BEGIN "
                    "UPDATE {0} SET {1} = (SELECT MAX({1}) + 1 FROM {0}) WHERE rowid = NEW.rowid; END"},
+    .staleNumbering = "",
 };
 
 constexpr auto retryPause = 1ms;

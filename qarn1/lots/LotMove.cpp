@@ -90,8 +90,8 @@ std::optional<MoveRefusal> LotMove::run(const std::function<bool()>& saveLot) {
     Transaction transaction;
     // Ends first: a manager's report waits for the transaction, and shows over the form.
     KeptBuffers buffers{&LIV, &ARTL, &SAI, &SAIL, &MVM};
-    // One move at a time in a warehouse, or two would count on to the same free number.
-    connection().lockName(fmt::format("LIV#{}#{}", company_.text(), warehouse_.text()));
+    // One move at a time, or two would count on to the same free number. Only one who may write lots holds it.
+    connection().lockTable(LIV.sqlName());
 
     checkMonthRowUnchanged();
     checkQuantity();

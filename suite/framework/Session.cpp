@@ -51,20 +51,52 @@ std::string_view groupOfRole(Role role) {
   return kReaders;
 }
 
+/// The role that KPWUSR gives the login, where it may still read that table, as an earlier version let it.
+std::optional<Role> roleInUsers(const std::string& login) {
+  if (!mayRead("KPWUSR")) return std::nullopt;
+  const std::vector<Row> rows = connection().query("SELECT GRUPO FROM KPWUSR WHERE USUARIO = ?", {login});
+  return rows.empty() ? std::nullopt : roleOfGroup(clip(rows[0][0].text()));
+}
+
 /// Where the database keeps roles, a login needs one even to read who its users are. Answers those that it holds.
 std::optional<LoginRoles> checkSomeRole(const std::string& login) {
   std::optional<LoginRoles> roles = loginRoles();
   if (!roles) return roles;
   if (!roles->exist) {
     throw UnknownUser(
-        fmt::format("Esta base de datos aún no tiene sus roles {}, {} y {}. Los crea el dueño de sus tablas al abrir "
-                    "el programa, si tiene el derecho de crear roles (CREATEROLE).",
-                    roleName(Role::Administrator), roleName(Role::Operator), roleName(Role::Reader)));
+        fmt::format("Esta base de datos aún no tiene sus roles {}, {} y {}. Los crea el dueño de sus tablas, «{}», al "
+                    "abrir el programa, si tiene el derecho de crear roles (CREATEROLE). Si no, el administrador del "
+                    "servidor los crea y se los da con:\n{}\ny el dueño abre el programa una vez.",
+                    roleName(Role::Administrator), roleName(Role::Operator), roleName(Role::Reader), roles->owner,
+                    makingRoles(roles->owner)));
+  }
+  const std::string user = sqlIdentifier(login);
+  if (roles->held.empty() && !roles->notInherited.empty()) {
+    throw UnknownUser(fmt::format(
+        "El usuario «{}» es miembro del rol {}, pero no recibe sus derechos, porque su usuario no los hereda "
+        "(NOINHERIT). Un superusuario del servidor se los deja heredar con:\nALTER ROLE {} INHERIT;",
+        login, roleName(roles->notInherited.back()), user));
   }
   if (roles->held.empty()) {
+    if (const std::optional<Role> wanted = roleInUsers(login)) {
+      const std::vector<std::string> revokes = writesBeyond(*wanted);
+      const std::string grant = fmt::format("GRANT {} TO {};", roleName(*wanted), user);
+      if (revokes.empty()) {
+        throw UnknownUser(
+            fmt::format("El usuario «{}» no tiene ningún rol en esta base de datos.\n"
+                        "Un administrador le da el de su grupo, {}, con:\n{}",
+                        login, groupOfRole(*wanted), grant));
+      }
+      throw UnknownUser(
+          fmt::format("El usuario «{}» no tiene ningún rol en esta base de datos, y escribe en sus "
+                      "tablas con derechos que se le dieron aparte, como hacía una versión anterior.\n"
+                      "El dueño de las tablas, «{}», se los quita y le da el rol de su grupo, {}, con:\n"
+                      "{}\n{}",
+                      login, roles->owner, groupOfRole(*wanted), fmt::join(revokes, "\n"), grant));
+    }
     std::string grants;
     for (const Role role : {Role::Administrator, Role::Operator, Role::Reader}) {
-      grants += fmt::format("\nGRANT {} TO {};   -- {}", roleName(role), sqlIdentifier(login), groupOfRole(role));
+      grants += fmt::format("\nGRANT {} TO {};   -- {}", roleName(role), user, groupOfRole(role));
     }
     throw UnknownUser(
         fmt::format("El usuario «{}» no tiene ningún rol en esta base de datos.\n"
@@ -78,6 +110,19 @@ std::optional<LoginRoles> checkSomeRole(const std::string& login) {
                     roles->owner));
   }
   return roles;
+}
+
+/// Grants of the login's own, or of other roles that it is in, would let it write with other programs what its
+/// group may not.
+void checkNoWritesBeyond(const std::string& login, const LoginRoles& roles) {
+  if (roles.ownsTables) return;
+  const Role role = roles.held.back();
+  const std::vector<std::string> revokes = writesBeyond(role);
+  if (revokes.empty()) return;
+  throw UnknownUser(fmt::format(
+      "El usuario «{}» puede escribir en las tablas más de lo que permite su rol {}, con derechos que se le "
+      "dieron aparte, como hacía una versión anterior. El dueño de las tablas, «{}», se los quita con:\n{}",
+      login, roleName(role), roles.owner, fmt::join(revokes, "\n")));
 }
 
 /// The login's role must be that of its group, or the group would do in the database more or less than in the
@@ -136,7 +181,10 @@ void signIn() {
                     "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ({}, {});",
                     login, sqlLiteral(login), sqlLiteral(group)));
   }
-  if (roles) checkRoleOfGroup(login, clip(rows[0][0].text()), *roles);
+  if (roles) {
+    checkRoleOfGroup(login, clip(rows[0][0].text()), *roles);
+    checkNoWritesBeyond(login, *roles);
+  }
   KPW.USUARIO = login;
   KPW.GRUPO = rows[0][0];
   KPW.APLICACION = kApplication;

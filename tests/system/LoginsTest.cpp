@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -23,9 +24,12 @@
 
 #include "host/Options.h"
 #include "host/Workplace.h"
+#include "host/demo/Demonstration.h"
+#include "platform/classes/FileManager.h"
 #include "platform/database/Database.h"
 #include "suite/business/CREARVGSD.h"
 #include "suite/dictionary/Globals.h"
+#include "suite/dictionary/Prices.h"
 #include "suite/framework/Rights.h"
 #include "suite/framework/Session.h"
 #include "tests/system/Tour.h"
@@ -35,7 +39,9 @@ extern char** environ;
 namespace qarn1 {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 std::string serverAddress() {
   const char* address = std::getenv("QARN1_TEST_POSTGRES");
@@ -112,19 +118,50 @@ class Logins : public testing::Test {
     if (!server_) return;
     connection().close();
     creator_.reset();
-    server_->run(fmt::format("DROP DATABASE IF EXISTS {} WITH (FORCE)", sqlIdentifier(database_)));
-    for (const std::string& login :
-         {oper, cons, admin, creator, database_ + "_adm", database_ + "_oper", database_ + "_cons", database_ + "_x"}) {
-      server_->run("DROP ROLE IF EXISTS " + sqlIdentifier(login));
+    others_.push_back(database_);
+    for (const std::string& database : others_) {
+      server_->run(fmt::format("DROP DATABASE IF EXISTS {} WITH (FORCE)", sqlIdentifier(database)));
+      for (const char* suffix : {"_adm", "_oper", "_cons"}) {
+        server_->run("DROP ROLE IF EXISTS " + sqlIdentifier(database + suffix));
+      }
     }
+    logins_.insert(logins_.end(), {oper, cons, admin, creator, database_ + "_x"});
+    for (const std::string& login : logins_) server_->run("DROP ROLE IF EXISTS " + sqlIdentifier(login));
   }
 
   static void expectDone(const std::string& complaint) { ASSERT_EQ(complaint, ""); }
 
-  std::string address(const std::string& login) const {
+  std::string address(const std::string& login) const { return addressOf(database_, login); }
+  static std::string addressOf(const std::string& database, const std::string& login) {
     const std::string server = serverAddress();
     return fmt::format("{}{}dbname={}&user={}", server, server.find('?') == std::string::npos ? '?' : '&',
-                       percentEncoded(database_), percentEncoded(login));
+                       percentEncoded(database), percentEncoded(login));
+  }
+
+  /// Runs statements as the server's superuser, in the database given or in the maintenance one.
+  void asServer(const std::string& sql, const std::string& database = "") {
+    if (database.empty()) {
+      expectDone(server_->run(sql));
+    } else {
+      expectDone(SqlLink(addressOf(database, "postgres")).run(sql));
+    }
+  }
+
+  /// A login of the server, in no role of any database; dropped at the end.
+  std::string newLogin(const std::string& name, const std::string& attributes = "") {
+    const std::string login = name + "_" + creator;
+    asServer(fmt::format("CREATE ROLE {} LOGIN {}", sqlIdentifier(login), attributes));
+    logins_.push_back(login);
+    return login;
+  }
+
+  /// Another database of the same server, without tables; dropped at the end with the roles named after it.
+  std::string newDatabase(const std::string& owner, const std::string& name = "") {
+    const std::string database = name.empty() ? fmt::format("{}_{}", database_, others_.size()) : name;
+    asServer(fmt::format("CREATE DATABASE {} OWNER {} TEMPLATE template0 ENCODING 'UTF8'", sqlIdentifier(database),
+                         sqlIdentifier(owner)));
+    others_.push_back(database);
+    return database;
   }
 
   /// The two lines of docs/users.md, run by the database's creator.
@@ -146,15 +183,40 @@ class Logins : public testing::Test {
 
  private:
   std::unique_ptr<SqlLink> server_;
+  std::vector<std::string> others_;
+  std::vector<std::string> logins_;
 };
 
-/// The tables of which the login may insert, change and delete rows, as three lists.
+/// What the call threw, or "nothing".
+std::string refusalOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& refusal) {
+    return refusal.what();
+  }
+  return "nothing";
+}
+
+/// The lines of the text that are SQL statements, as a script.
+std::string statementsIn(const std::string& text) {
+  std::istringstream lines(text);
+  std::string script;
+  for (std::string line; std::getline(lines, line);) {
+    for (const char* verb : {"GRANT ", "REVOKE ", "ALTER ROLE ", "CREATE ROLE ", "INSERT INTO "}) {
+      if (line.starts_with(verb)) script += line.substr(0, line.find(";") + 1) + "\n";
+    }
+  }
+  return script;
+}
+
+/// The tables of which the login may insert, change and delete rows, as three lists; a column's right counts.
 std::string writableTables(SqlLink& link) {
   return link.value(
       "SELECT COALESCE(string_agg(privilege || ': ' || tables, '; ' ORDER BY privilege), '') FROM (SELECT privilege, "
       "string_agg(CAST(relname AS TEXT), ' ' ORDER BY relname) AS tables FROM pg_class, "
       "unnest(ARRAY['INSERT', 'UPDATE', 'DELETE']) AS privilege WHERE relnamespace = "
-      "CAST(current_schema() AS regnamespace) AND relkind = 'r' AND has_table_privilege(oid, privilege) "
+      "CAST(current_schema() AS regnamespace) AND relkind = 'r' AND CASE WHEN privilege = 'DELETE' THEN "
+      "has_table_privilege(oid, privilege) ELSE has_any_column_privilege(oid, privilege) END "
       "GROUP BY privilege) AS lists");
 }
 
@@ -171,6 +233,11 @@ TEST_F(Logins, EachLoginWritesWithSqlExactlyWhatItsGroupMay) {
       {cons, "DELETE FROM RLP", false},
       {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', 'P9', 'PLAZO')", true},
       {cons, "UPDATE VGSD SET DATO = 'x'", false},
+      // A looker adds blank values alone, which opening a record's variables prepares.
+      {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, DATO) VALUES ('Articulos', 'I1', 'V1', 'Rojo')", false},
+      {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, COMPLEMENTO) VALUES ('Tercero', 'P9', 'V1', 'x')",
+       false},
+      {cons, "LOCK TABLE RLP IN SHARE UPDATE EXCLUSIVE MODE", false},
       {cons, "DELETE FROM VGSD", false},
       {cons, "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('x', 'ADM')", false},
       {oper, "UPDATE ART SET DESCRIPCION = 'x'", true},
@@ -317,8 +384,8 @@ TEST_F(Logins, ALoginWhoseGroupAndRoleDisagreeIsToldWhichToMend) {
   try {
     signInAs(plain);
     ADD_FAILURE() << "a login without a role signed in";
-  } catch (const UnknownUser& refusal) {
-    const std::string mend = fmt::format("GRANT {} TO {};", roleName(Role::Reader), sqlIdentifier(plain));
+  } catch (const std::runtime_error& refusal) {  // refused at the door, where only the roles connect
+    const std::string mend = fmt::format("GRANT {} TO {};", sqlIdentifier(database_ + "_cons"), sqlIdentifier(plain));
     EXPECT_THAT(refusal.what(), HasSubstr(mend));
     expectDone(creator_->run(mend));
   }
@@ -364,10 +431,216 @@ TEST_F(Logins, TablesAreMadeOnlyByWhoeverMayCreateRoles) {
                   percentEncoded(other), percentEncoded(other));
   connection().close();
   EXPECT_THAT([&] { openSuiteDatabase(otherAddress); },
-              testing::ThrowsMessage<DatabaseError>(HasSubstr("necesita el derecho de crear roles (CREATEROLE)")));
+              testing::ThrowsMessage<DatabaseError>(
+                  AllOf(HasSubstr(fmt::format("TO {} WITH ADMIN OPTION;", sqlIdentifier(other))),
+                        HasSubstr(fmt::format("ALTER ROLE {} CREATEROLE;", sqlIdentifier(other))))));
   connection().close();
   EXPECT_EQ(SqlLink(otherAddress).value("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'art'"), "0");
   server.run(fmt::format("DROP DATABASE {} WITH (FORCE)", sqlIdentifier(other)));
+}
+
+TEST_F(Logins, TheOwnersStartTakesBackWhatAnEarlierVersionGaveTheRoles) {
+  // A looker could add any value, and the first stayed for good.
+  expectDone(creator_->run(fmt::format("GRANT INSERT, UPDATE ON VGSD TO {}", roleName(Role::Reader))));
+  signInAs(creator);
+  SqlLink reader(address(cons));
+  EXPECT_EQ(writableTables(reader), "INSERT: vgsd");
+  EXPECT_THAT(reader.attempt("INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, DATO) VALUES ('Articulos', 'I1', "
+                             "'V1', 'Rojo')"),
+              HasSubstr("permission denied"));
+  // What looking prepares is still allowed, and counts as complete: the next start grants nothing again.
+  signInAs(cons);
+  EXPECT_EQ(CREARVGSD("Tercero", "P9"), 2);
+  expectDone(creator_->run(fmt::format("REVOKE SELECT ON ETN FROM {}", roleName(Role::Reader))));
+  signInAs(creator);
+  EXPECT_EQ(creator_->value(fmt::format("SELECT CAST(has_table_privilege({}, 'VGSD', 'INSERT') AS TEXT)",
+                                        sqlLiteral(database_ + "_cons"))),
+            "false");
+  EXPECT_THAT(reader.value("SELECT COUNT(*) FROM ETN"), Not(HasSubstr("permission denied")));
+}
+
+TEST_F(Logins, TheServersAdministratorMakesTheRolesAndTheOwnerNeedsNoOtherRight) {
+  const std::string owner = newLogin("maria");
+  const std::string user = newLogin("pedro");
+  const std::string database = newDatabase(owner);
+  const std::string adm = sqlIdentifier(database + "_adm");
+  const std::string roles =
+      fmt::format("{}, {}, {}", adm, sqlIdentifier(database + "_oper"), sqlIdentifier(database + "_cons"));
+  asServer(fmt::format("CREATE ROLE {} NOLOGIN", adm));
+  asServer(fmt::format("CREATE ROLE {} NOLOGIN", sqlIdentifier(database + "_oper")));
+  asServer(fmt::format("CREATE ROLE {} NOLOGIN", sqlIdentifier(database + "_cons")));
+  asServer(fmt::format("GRANT {} TO {} WITH ADMIN OPTION", roles, sqlIdentifier(owner)));
+
+  connection().close();
+  openSuiteDatabase(addressOf(database, owner), fillDemonstration);
+  signIn();
+  EXPECT_EQ(KPW.GRUPO.text(), "ADM");
+  SqlLink byOwner(addressOf(database, owner));
+  expectDone(byOwner.run(fmt::format("GRANT {} TO {}", sqlIdentifier(database + "_oper"), sqlIdentifier(user))));
+  expectDone(byOwner.run(fmt::format("INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ({}, 'OPER')", sqlLiteral(user))));
+  connection().close();
+  openSuiteDatabase(addressOf(database, user));
+  signIn();
+  EXPECT_EQ(KPW.GRUPO.text(), "OPER");
+
+  // The owner reaches nothing beyond its database.
+  for (const std::string& sql : {fmt::format("ALTER ROLE {} PASSWORD 'x'", oper),
+                                 fmt::format("GRANT {} TO {}", sqlIdentifier(database_ + "_adm"), sqlIdentifier(owner)),
+                                 fmt::format("GRANT pg_execute_server_program TO {}", sqlIdentifier(owner)),
+                                 fmt::format("CREATE ROLE otro_{} LOGIN", owner)}) {
+    EXPECT_THAT(byOwner.attempt(sql), testing::ContainsRegex("permission denied|must have admin option")) << sql;
+  }
+}
+
+TEST_F(Logins, RolesThatSomeoneElseMadeAreRefusedWithTheLinesThatMendThem) {
+  const std::string other = newLogin("otro");
+  struct Case {
+    const char* suffix;
+    std::string made;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"_adm", "LOGIN PASSWORD 'clave'", "LOGIN"},
+      {"_oper", "NOLOGIN CREATEDB BYPASSRLS", "CREATEDB, BYPASSRLS"},
+      {"_cons", fmt::format("NOLOGIN IN ROLE pg_read_server_files ROLE {}", sqlIdentifier(other)),
+       "tiene por miembros"},
+  };
+  for (const Case& each : cases) {
+    const std::string database = newDatabase(creator);
+    const std::string role = sqlIdentifier(database + each.suffix);
+    asServer(fmt::format("CREATE ROLE {} {}", role, each.made));
+    connection().close();
+    const std::string told = refusalOf([&] { openSuiteDatabase(addressOf(database, creator)); });
+    EXPECT_THAT(told, AllOf(HasSubstr(fmt::format("El rol {} ya existía", role)), HasSubstr(each.told))) << each.made;
+    connection().close();
+    EXPECT_EQ(SqlLink(addressOf(database, creator)).value("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'art'"),
+              "0");
+    // The lines given mend it.
+    asServer(statementsIn(told));
+    openSuiteDatabase(addressOf(database, creator));
+    signIn();
+    connection().close();
+  }
+}
+
+TEST_F(Logins, OnlyTheProgramsOwnTablesCountAndNoOneElseCreatesAmongThem) {
+  expectDone(creator_->run("CREATE TABLE vgsd_base AS SELECT * FROM vgsd"));
+  signInAs(oper);
+  signInAs(creator);
+
+  const std::string database = newDatabase(creator);
+  asServer("GRANT CREATE ON SCHEMA public TO PUBLIC", database);
+  connection().close();
+  openSuiteDatabase(addressOf(database, creator));
+  EXPECT_EQ(SqlLink(addressOf(database, creator))
+                .value(fmt::format("SELECT CAST(has_schema_privilege({}, 'public', 'CREATE') AS TEXT)",
+                                   sqlLiteral(database + "_cons"))),
+            "false");
+}
+
+TEST_F(Logins, OnlyTheDatabasesRolesConnectAndALookerHoldsUpNoWriter) {
+  const std::string stranger = newLogin("extrano");
+  EXPECT_THAT(refusalOf([&] { SqlLink{address(stranger)}; }), HasSubstr("CONNECT"));
+  connection().close();
+  const std::string told = refusalOf([&] { openSuiteDatabase(address(stranger)); });
+  EXPECT_THAT(told, AllOf(HasSubstr("no puede conectarse"),
+                          HasSubstr(fmt::format("GRANT {} TO {};", sqlIdentifier(database_ + "_oper"), stranger))));
+
+  // As an earlier version numbered rows: the owner's start makes that anew.
+  expectDone(creator_->run(
+      "CREATE OR REPLACE FUNCTION RLP_NEXT_CNSRLP() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM "
+      "pg_advisory_xact_lock(hashtextextended('RLP', 0)); NEW.CNSRLP := (SELECT GREATEST(MAX(CNSRLP), 0) + 1 FROM "
+      "RLP); RETURN NEW; END $$"));
+  signInAs(creator);
+
+  // Every lock that numbers rows, taken by a looker.
+  SqlLink looker(address(cons));
+  expectDone(
+      looker.run("SELECT pg_advisory_lock(hashtextextended('RLP', 0)), pg_advisory_lock(hashtextextended('LIV', 0))"));
+  expectDone(looker.run("BEGIN"));
+  expectDone(looker.run("SELECT COUNT(*) FROM RLP"));
+  SqlLink writer(address(oper));
+  expectDone(writer.run("SET lock_timeout = '1s'"));
+  expectDone(writer.run("INSERT INTO RLP (CNSRLP, LISTA_PRECIOS, IDENTIFICADOR) VALUES (0, 'L9', 'Z1')"));
+  signInAs(oper);
+  RLP.clear();
+  RLP.LISTA_PRECIOS = "L9";
+  RLP.IDENTIFICADOR = "Z2";
+  EXPECT_EQ(Access(RLP).Insert(), Level::Benign);
+  EXPECT_EQ(writer.value("SELECT COUNT(DISTINCT CNSRLP) FROM RLP WHERE LISTA_PRECIOS = 'L9'"), "2");
+}
+
+TEST_F(Logins, TheOwnerOfARestoredCopyIsToldWhoElseWritesIt) {
+  const std::string old = newLogin("viejo_oper");
+  expectDone(
+      creator_->run(fmt::format("GRANT INSERT, UPDATE ON ART TO {}; GRANT UPDATE (DATO) ON VGSD TO PUBLIC", old)));
+  signInAs(oper);  // others are not told what they cannot mend
+  const std::string told = refusalOf([&] { signInAs(creator); });
+  EXPECT_THAT(told, AllOf(HasSubstr(old), HasSubstr("PUBLIC"), HasSubstr("REVOKE")));
+  expectDone(creator_->run(statementsIn(told)));
+  signInAs(creator);
+  EXPECT_THAT(SqlLink(serverAddress()).run(fmt::format("SET ROLE {}", old)), "");
+}
+
+TEST_F(Logins, ALoginWithGrantsOfItsOwnIsToldTheLinesThatTakeThemAway) {
+  expectDone(
+      creator_->run(fmt::format("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO {}", oper)));
+  const std::string told = refusalOf([&] { signInAs(oper); });
+  EXPECT_THAT(told, HasSubstr(fmt::format("FROM {};", oper)));
+  EXPECT_EQ(
+      SqlLink(address(oper)).attempt("INSERT INTO KPWDUS (APLICACION, USUARIO, PROCESO) VALUES ('QARN', 'x', '*')"),
+      "");
+  expectDone(creator_->run(statementsIn(told)));
+  signInAs(oper);
+  EXPECT_THAT(
+      SqlLink(address(oper)).attempt("INSERT INTO KPWDUS (APLICACION, USUARIO, PROCESO) VALUES ('QARN', 'x', '*')"),
+      HasSubstr("permission denied"));
+
+  // Of a database from an earlier version, where any login connected and each had its own grants: one without a
+  // role is told the role of its group, and the lines together.
+  const std::string plain = newLogin("viejo");
+  asServer(fmt::format("GRANT CONNECT ON DATABASE {} TO PUBLIC", sqlIdentifier(database_)));
+  expectDone(creator_->run(fmt::format(
+      "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO {0}; INSERT INTO KPWUSR (USUARIO, "
+      "GRUPO) VALUES ({1}, 'OPER')",
+      sqlIdentifier(plain), sqlLiteral(plain))));
+  const std::string toldPlain = refusalOf([&] { signInAs(plain); });
+  EXPECT_THAT(toldPlain, AllOf(HasSubstr(fmt::format("GRANT {} TO {};", roleName(Role::Operator), plain)),
+                               HasSubstr(fmt::format("FROM {};", plain)), Not(HasSubstr(roleName(Role::Reader)))));
+  expectDone(creator_->run(statementsIn(toldPlain)));
+  signInAs(plain);
+  EXPECT_EQ(KPW.GRUPO.text(), "OPER");
+  signInAs(creator);  // gives the door back to the roles alone
+  EXPECT_THAT(refusalOf([&] { SqlLink{address(newLogin("otro"))}; }), HasSubstr("CONNECT"));
+}
+
+TEST_F(Logins, RefusalsAreToldInSpanishWithWhatToDo) {
+  signInAs(cons);
+  EXPECT_THAT(refusalOf([] { connection().execute("UPDATE ETN SET DESCRIPCION = 'x'"); }),
+              AllOf(HasSubstr("la tabla ETN"), Not(HasSubstr("permission denied"))));
+
+  SqlLink holder(address(oper));
+  expectDone(holder.run("BEGIN"));
+  expectDone(holder.run("UPDATE ETN SET DESCRIPCION = 'y'"));
+  signInAs(admin);
+  useDatabase(address(admin), std::chrono::milliseconds(200));
+  EXPECT_THAT(refusalOf([] { connection().execute("UPDATE ETN SET DESCRIPCION = 'x'"); }),
+              AllOf(HasSubstr("Otro usuario tenía en uso"), Not(HasSubstr("lock timeout"))));
+  expectDone(holder.run("ROLLBACK"));
+
+  expectDone(creator_->run(fmt::format("ALTER ROLE {} NOINHERIT", oper)));
+  EXPECT_THAT(refusalOf([&] { signInAs(oper); }),
+              AllOf(HasSubstr("NOINHERIT"), HasSubstr(fmt::format("ALTER ROLE {} INHERIT;", oper))));
+
+  const std::string reserved = newDatabase(creator, "pg_" + creator);
+  connection().close();
+  EXPECT_THAT(refusalOf([&] { openSuiteDatabase(addressOf(reserved, creator)); }),
+              AllOf(HasSubstr("pg_"), Not(HasSubstr("is reserved"))));
+
+  const std::string empty = newDatabase(creator);
+  connection().close();
+  EXPECT_THAT(refusalOf([&] { openSuiteDatabase(addressOf(empty, cons)); }),
+              AllOf(HasSubstr("las crea su dueño"), Not(HasSubstr("permission denied"))));
 }
 
 }  // namespace

@@ -625,7 +625,7 @@ TEST_F(Logins, RefusalsAreToldInSpanishWithWhatToDo) {
   signInAs(admin);
   useDatabase(address(admin), std::chrono::milliseconds(200));
   EXPECT_THAT(refusalOf([] { connection().execute("UPDATE ETN SET DESCRIPCION = 'x'"); }),
-              AllOf(HasSubstr("Otro usuario tenía en uso"), Not(HasSubstr("lock timeout"))));
+              AllOf(HasSubstr("bloqueada por otro usuario"), Not(HasSubstr("lock timeout"))));
   expectDone(holder.run("ROLLBACK"));
 
   expectDone(creator_->run(fmt::format("ALTER ROLE {} NOINHERIT", oper)));

@@ -16,9 +16,8 @@ double median(std::vector<double> times) {
   return times.at(times.size() / 2);
 }
 
-std::string timeColumns(std::string_view work, const Timings& times) {
-  return fmt::format("{:<40}{:>11.1f}{:>11.2f}{:>9.2f}", work, times.window(), times.bare(),
-                     times.window() / times.bare());
+std::string timeColumns(std::string_view work, const Timings& times, const std::string& ratio) {
+  return fmt::format("{:<40}{:>11.1f}{:>11.2f}{:>9}", work, times.window(), times.bare(), ratio);
 }
 
 std::string boundColumns(double figure, double bound) {
@@ -26,6 +25,14 @@ std::string boundColumns(double figure, double bound) {
 }
 
 }  // namespace
+
+std::string againstBound(double figure, double bound) {
+  for (int decimals = 2; decimals <= 9; ++decimals) {
+    std::string text = fmt::format("{:.{}f}", figure, decimals);
+    if (figure == bound || text != fmt::format("{:.{}f}", bound, decimals)) return text;
+  }
+  return fmt::format("{}", figure);  // every digit that it has
+}
 
 double millisecondsOf(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -44,14 +51,17 @@ double Timings::bare() const { return median(bare_); }
 
 void printHeading() { fmt::print("{:<40}{:>11}{:>11}{:>9}{:>8}\n", "work", "window ms", "bare ms", "ratio", "bound"); }
 
-void printTimes(std::string_view work, const Timings& times) { fmt::print("{}\n", timeColumns(work, times)); }
+void printTimes(std::string_view work, const Timings& times) {
+  fmt::print("{}\n", timeColumns(work, times, fmt::format("{:.2f}", times.window() / times.bare())));
+}
 
 void printAgainstBare(std::string_view work, const Timings& times, double bound) {
-  fmt::print("{}{}\n", timeColumns(work, times), boundColumns(times.window() / times.bare(), bound));
+  const double ratio = times.window() / times.bare();
+  fmt::print("{}{}\n", timeColumns(work, times, againstBound(ratio, bound)), boundColumns(ratio, bound));
 }
 
 void printBound(std::string_view what, double figure, double bound) {
-  fmt::print("  {:<60}{:>9.2f}{}\n", what, figure, boundColumns(figure, bound));
+  fmt::print("  {:<60}{:>9}{}\n", what, againstBound(figure, bound), boundColumns(figure, bound));
 }
 
 void require(std::string_view what, std::string_view found, std::string_view expected) {

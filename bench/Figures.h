@@ -25,6 +25,9 @@ class Timings {
   std::vector<double> bare_;
 };
 
+/// The figure with two decimals, or as many more as tell it from its bound: 2.004 against 2 is no "2.00".
+std::string againstBound(double figure, double bound);
+
 void printHeading();
 /// A line of the table, with no bound.
 void printTimes(std::string_view work, const Timings& times);

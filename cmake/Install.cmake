@@ -12,4 +12,4 @@ install(TARGETS qarn1-host ${libraries})
 # Includes start at the repository's root, so another host compiles with -I PREFIX/include/qarn1.
 set(headers "${CMAKE_INSTALL_INCLUDEDIR}/qarn1")
 install(DIRECTORY platform suite DESTINATION "${headers}" FILES_MATCHING PATTERN "*.h")
-install(FILES qarn1/Qarn1.h DESTINATION "${headers}/qarn1")
+install(FILES qarn1/Qarn1.h qarn1/Procedures.h DESTINATION "${headers}/qarn1")

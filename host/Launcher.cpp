@@ -3,9 +3,10 @@
 #include <future>
 
 #include "host/Workplace.h"
+#include "platform/classes/ErrorClass.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/qt/Posting.h"
-#include "platform/window/Message.h"
+#include "platform/qt/QtScreen.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/Security.h"
 
@@ -40,9 +41,9 @@ Launcher::Outcome Launcher::start(const MenuChoice& choice) {
   return Outcome::Started;
 }
 
-void Launcher::closeAll() {
+void Launcher::closeAll(const QtScreen& screen) {
   quitting_ = true;
-  Station::closeAll();
+  screen.closeAll();
 }
 
 void Launcher::chooseWarehouse(std::function<void()> afterwards) {
@@ -64,8 +65,8 @@ void Launcher::run(const MenuChoice& choice, std::function<void()> afterwards) {
         try {
           choice.run();
           refused = isRefused(choice);
-        } catch (const std::exception& error) {
-          STOP(error.what());
+        } catch (...) {  // what a window did not catch ends only this choice's thread
+          tellFailure(unforeseenFailure(std::current_exception()));
         }
         const auto finish = [this, thread, afterwards, choice, refused, warehouse = describeWarehouse()] {
           threads_.erase(thread);

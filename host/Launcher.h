@@ -9,6 +9,10 @@
 #include "host/Menu.h"
 #include "platform/window/Station.h"
 
+namespace qarn1 {
+class QtScreen;
+}
+
 namespace qarn1::host {
 
 /// Runs each menu choice on a thread of its own, and sees to it that the warehouse never changes under an open
@@ -19,8 +23,8 @@ class Launcher : public QObject {
 
   /// A choice that needs a warehouse asks for one first, when there is none.
   Outcome start(const MenuChoice& choice);
-  /// Closes every window as cancelled. A running batch goes on to its end.
-  void closeAll();
+  /// Closes every window as cancelled, where each is now. A running batch goes on to its end.
+  void closeAll(const QtScreen& screen);
   bool isIdle() const { return threads_.empty(); }
   bool isQuitting() const { return quitting_; }
 

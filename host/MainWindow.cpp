@@ -1,5 +1,7 @@
 #include "host/MainWindow.h"
 
+#include <fmt/format.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -8,9 +10,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include "host/Options.h"
+#include "platform/qt/Placing.h"
+#include "platform/qt/QtScreen.h"
 #include "platform/window/Control.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/Help.h"
@@ -19,6 +25,7 @@ namespace qarn1::host {
 namespace {
 
 constexpr const char* kHelpTopic = "Qarn1_Principal";
+constexpr const char* kTitle = "Qarn1 - Artículos e Inventarios";
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -49,7 +56,7 @@ MenuChoice helpChoice() {
             "Cada opción abre su propia ventana, y puede tener varias abiertas a la vez.\n"
             "Las opciones que terminan en «…» piden primero el artículo o el tercero.\n"
             "Se trabaja en una bodega a la vez: para cambiarla, cierre antes las demás ventanas.");
-    O_TRAERTF(kHelpTopic, KPW.APLICACION.text(), "Qarn1", "Qarn1");
+    helpOnTheMenu(kHelpTopic, kTitle);
   };
   return {"", "", "", show, Warehouse::NotNeeded};
 }
@@ -64,8 +71,8 @@ class ChoiceTree : public QTreeWidget {
 
 }  // namespace
 
-MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : keyRelay_(screen, *this) {
-  setWindowTitle("Qarn1 - Artículos e Inventarios");
+MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : screen_(screen), keyRelay_(screen, *this) {
+  setWindowTitle(kTitle);
   launcher_.onStarted = [this](std::weak_ptr<Station> station) { keyRelay_.relayTo(std::move(station)); };
   launcher_.onRefused = [this](const MenuChoice& choice) {
     statusBar()->showMessage(text("No tiene permiso para abrir «" + withoutMnemonic(choice.text) + "»."));
@@ -84,12 +91,17 @@ MainWindow::MainWindow(const QtScreen& screen, const Workplace& workplace) : key
   tree->setFocus();
 
   statusBar()->addPermanentWidget(new QLabel("Enter: abrir    F1: ayuda    Ctrl+Q: salir"));
-  resize(980, 680);
+  resize(QSize(980, 680).boundedTo(largestSize(*this)));
 }
 
 void MainWindow::addMenus() {
   QMenu* system = new LastingMenu("&Sistema", *menuBar());
-  system->addAction("&Ayuda", Qt::Key_F1, this, [this] { start(helpChoice()); });
+  QAction* help = system->addAction("&Ayuda", this, [this] { start(helpChoice()); });
+  help->setShortcuts({Qt::Key_F1, Qt::ALT | Qt::Key_F11});  // as in every other window
+  system->addAction("Acerca &de Qarn1", this, [this] {
+    QMessageBox::about(this, "Acerca de Qarn1",
+                       text(fmt::format("Qarn1 - Artículos e Inventarios\nVersión {}", version())));
+  });
   system->addSeparator();
   system->addAction("&Salir", Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
 
@@ -187,8 +199,23 @@ void MainWindow::finished(const std::string& warehouse) {
   if (launcher_.isQuitting() && launcher_.isIdle()) QApplication::exit();
 }
 
+/// Whether the user, told that a form holds what was typed and not saved, still wants to leave.
+bool MainWindow::losesChanges() {
+  QMessageBox box(QMessageBox::Warning, "Salir de Qarn1",
+                  "Hay formularios con datos que no se han guardado.\nSi sale ahora, se perderán.",
+                  QMessageBox::NoButton, this);
+  QPushButton* leave = box.addButton("&Salir sin guardar", QMessageBox::DestructiveRole);
+  box.setDefaultButton(box.addButton("&Volver", QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == leave;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  launcher_.closeAll();
+  if (!launcher_.isQuitting() && screen_.holdsChanges() && !losesChanges()) {
+    event->ignore();
+    return;
+  }
+  launcher_.closeAll(screen_);
   if (launcher_.isIdle()) {
     QApplication::exit();
   } else {

@@ -28,7 +28,9 @@ class MainWindow : public QMainWindow {
   QTreeWidget* makeTree();
   void finished(const std::string& warehouse);
   void tell(const QString& text);
+  bool losesChanges();
 
+  const QtScreen& screen_;
   KeyRelay keyRelay_;
   Launcher launcher_;
   QLabel* warehouse_ = nullptr;

@@ -1,7 +1,5 @@
 #include "host/Menu.h"
 
-#include <dlfcn.h>
-
 #include "host/Workplace.h"
 #include "platform/classes/Request.h"
 #include "qarn1/Qarn1.h"
@@ -49,11 +47,6 @@ MenuChoice apart(MenuChoice choice) {
   return choice;
 }
 
-MenuSection withoutWarehouse(MenuSection section) {
-  for (MenuChoice& choice : section.choices) choice.warehouse = Warehouse::NotNeeded;
-  return section;
-}
-
 MenuSection items() {
   return {
       "&Artículos",
@@ -70,7 +63,7 @@ MenuSection warehouses() {
   return {
       "&Bodegas",
       {warehouseChoice(),
-       {"BrwBDG", "&Bodegas", "Las bodegas de la compañía", open(BrwBDG), Warehouse::NotNeeded},
+       {"BrwBDG", "&Bodegas", "Las bodegas de la compañía", open(BrwBDG)},
        {"BrwVSS", "Parámetros de &solicitudes de salida", "Lo que usan las solicitudes de cada bodega", open(BrwVSS)},
        apart({"BrwCAI", "&Períodos de inventario", "Los meses de la bodega", open(BrwCAI)}),
        {"SlcCAIa", "Períodos &abiertos", "Consulta", open(SlcCAIa)},
@@ -97,23 +90,22 @@ MenuSection catalogues() {
 }
 
 MenuSection parties() {
-  return withoutWarehouse(
-      {"&Terceros",
-       {{"SlcPRO", "&Terceros", "Consulta de todos", open(SlcPRO)},
-        {"SlcPROT", "Terceros con sus c&ontactos", "Consulta", open(SlcPROT)},
-        {"SlcPROcatg", "&Proveedores", "Consulta", with(GLO.STRING, "Proveedor", open(SlcPROcatg))},
-        {"SlcPROcatg", "&Clientes", "Consulta", with(GLO.STRING, "Cliente", open(SlcPROcatg))},
-        {"SlcPROEpr", "&Empleadores", "Consulta, con sus sucursales", open(SlcPROEpr)},
-        apart({"BrwPCU", "C&upos de crédito…", "Los cupos de un cliente",
-               with(GLO.STRING, "Cliente", afterPicking(SlcPROcatg, open(BrwPCU)))}),
-        {"BrwSCE", "&Sucursales…", "Las sucursales de un empleador", afterPicking(SlcPROEpr, open(BrwSCE))},
-        {"BrwCLA", "C&lases de terceros", "Cómo se clasifican los terceros", open(BrwCLA)},
-        {"BrwDCT", "Clases de &documentos", "Documentos de identidad", open(BrwDCT)},
-        apart({"BrwFUN", "&Funcionarios", "Los empleados y sus categorías", open(BrwFUN)}),
-        {"SlcFUN", "Todos los fu&ncionarios", "Consulta", open(SlcFUN)},
-        {"SlcFUNcatg", "Co&mpradores", "Consulta", with(GLO.STRING, "Comprador", open(SlcFUNcatg))},
-        {"SlcFUNcatg", "&Vendedores", "Consulta", with(GLO.STRING, "Vendedor", open(SlcFUNcatg))},
-        {"SlcFUNcatg", "Co&bradores", "Consulta", with(GLO.STRING, "Cobrador", open(SlcFUNcatg))}}});
+  return {"&Terceros",
+          {{"SlcPRO", "&Terceros", "Consulta de todos", open(SlcPRO)},
+           {"SlcPROT", "Terceros con sus c&ontactos", "Consulta", open(SlcPROT)},
+           {"SlcPROcatg", "&Proveedores", "Consulta", with(GLO.STRING, "Proveedor", open(SlcPROcatg))},
+           {"SlcPROcatg", "&Clientes", "Consulta", with(GLO.STRING, "Cliente", open(SlcPROcatg))},
+           {"SlcPROEpr", "&Empleadores", "Consulta, con sus sucursales", open(SlcPROEpr)},
+           apart({"BrwPCU", "C&upos de crédito…", "Los cupos de un cliente",
+                  with(GLO.STRING, "Cliente", afterPicking(SlcPROcatg, open(BrwPCU)))}),
+           {"BrwSCE", "&Sucursales…", "Las sucursales de un empleador", afterPicking(SlcPROEpr, open(BrwSCE))},
+           {"BrwCLA", "C&lases de terceros", "Cómo se clasifican los terceros", open(BrwCLA)},
+           {"BrwDCT", "Clases de &documentos", "Documentos de identidad", open(BrwDCT)},
+           apart({"BrwFUN", "&Funcionarios", "Los empleados y sus categorías", open(BrwFUN)}),
+           {"SlcFUN", "Todos los fu&ncionarios", "Consulta", open(SlcFUN)},
+           {"SlcFUNcatg", "Co&mpradores", "Consulta", with(GLO.STRING, "Comprador", open(SlcFUNcatg))},
+           {"SlcFUNcatg", "&Vendedores", "Consulta", with(GLO.STRING, "Vendedor", open(SlcFUNcatg))},
+           {"SlcFUNcatg", "Co&bradores", "Consulta", with(GLO.STRING, "Cobrador", open(SlcFUNcatg))}}};
 }
 
 MenuSection lots() {
@@ -139,9 +131,8 @@ MenuSection costing() {
 MenuSection transactions() {
   return {
       "T&ransacciones",
-      {{"BrwTRA", "&Tipos de transacción", "Con sus referencias y sus variables", open(BrwTRA), Warehouse::NotNeeded},
-       {"SlcTRA", "&Consulta de transacciones", "Búsqueda de un tipo de transacción", open(SlcTRA),
-        Warehouse::NotNeeded},
+      {{"BrwTRA", "&Tipos de transacción", "Con sus referencias y sus variables", open(BrwTRA)},
+       {"SlcTRA", "&Consulta de transacciones", "Búsqueda de un tipo de transacción", open(SlcTRA)},
        apart({"BrwPORC", "&Rutas de distribución", "Con sus líneas y las transacciones de cada línea", open(BrwPORC)}),
        {"BrwPORA", "Rutas de un &artículo…", "Las rutas asignadas a un artículo", forItem(BrwPORA)},
        {"SlcPORC", "Consulta por r&uta", "Cada ruta con sus artículos", open(SlcPORC)},
@@ -151,10 +142,9 @@ MenuSection transactions() {
 MenuSection variables() {
   return {"&Variables",
           {{"BrwVGSDART", "De un &artículo…", "Los valores de sus variables", afterPicking(SlcART, itemVariables)},
-           {"BrwVGSDPRO", "De un &tercero…", "Los valores de sus variables", afterPicking(SlcPRO, thirdPartyVariables),
-            Warehouse::NotNeeded},
+           {"BrwVGSDPRO", "De un &tercero…", "Los valores de sus variables", afterPicking(SlcPRO, thirdPartyVariables)},
            {"WinDatTRA", "De un tipo de t&ransacción…", "Sus variables y sus referencias",
-            afterPicking(SlcTRA, open(WinDatTRA)), Warehouse::NotNeeded}}};
+            afterPicking(SlcTRA, open(WinDatTRA))}}};
 }
 
 MenuSection prices() {
@@ -162,31 +152,31 @@ MenuSection prices() {
           {{"BrwLIP", "&Listas de precios", "La definición de cada lista", open(BrwLIP)},
            {"BrwRLP", "&Precios de un artículo…", "Su precio en cada lista", forItem(BrwRLP)},
            {"WinChgRLP", "Modificación &automática", "Sube o baja muchos precios a la vez", open(WinChgRLP)},
-           apart({"BrwMND", "&Monedas", "Las monedas de los precios", open(BrwMND), Warehouse::NotNeeded}),
-           {"BrwDSC", "&Descuentos", "Los porcentajes de descuento", open(BrwDSC), Warehouse::NotNeeded}}};
+           apart({"BrwMND", "&Monedas", "Las monedas de los precios", open(BrwMND)}),
+           {"BrwDSC", "&Descuentos", "Los porcentajes de descuento", open(BrwDSC)}}};
 }
 
-/// Only the library's own exports, and of those only the ones that open a window and take no arguments.
-WindowProcedure findProcedure(const std::string& label) {
-  if (label == "INIT" || label == "KILL" || label == "RptPOCI") return nullptr;
-  void* const address = dlsym(RTLD_DEFAULT, label.c_str());
-  Dl_info found{};
-  Dl_info library{};
-  if (!address || !dladdr(address, &found) || !dladdr(dlsym(RTLD_DEFAULT, "INIT"), &library)) return nullptr;
-  return found.dli_fbase == library.dli_fbase ? reinterpret_cast<WindowProcedure>(address) : nullptr;
+/// Each choice needs the warehouse as its procedure does.
+std::vector<MenuSection> withWarehouses(std::vector<MenuSection> sections) {
+  for (MenuSection& section : sections) {
+    for (MenuChoice& choice : section.choices) {
+      if (const ProcedureEntry* procedure = findProcedure(choice.label)) choice.warehouse = procedure->warehouse;
+    }
+  }
+  return sections;
 }
 
 }  // namespace
 
 const std::vector<MenuSection>& menu() {
-  static const std::vector<MenuSection> sections = {items(),   warehouses(),   catalogues(), parties(), lots(),
-                                                    costing(), transactions(), variables(),  prices()};
+  static const std::vector<MenuSection> sections = withWarehouses(
+      {items(), warehouses(), catalogues(), parties(), lots(), costing(), transactions(), variables(), prices()});
   return sections;
 }
 
 const MenuChoice& warehouseChoice() {
   static const MenuChoice choice{"WinSlcBDG", "&Cambiar de bodega", "Elige la bodega en la que se trabaja",
-                                 chooseWarehouse, Warehouse::Chosen};
+                                 chooseWarehouse, findProcedure("WinSlcBDG")->warehouse};
   return choice;
 }
 
@@ -196,9 +186,10 @@ std::optional<MenuChoice> findChoice(std::string_view label) {
       if (equalsIgnoringCase(choice.label, label)) return choice;
     }
   }
-  const WindowProcedure exported = findProcedure(std::string(label));
-  if (!exported) return std::nullopt;
-  return MenuChoice{std::string(label), std::string(label), {}, open(exported)};
+  const ProcedureEntry* const procedure = findProcedure(label);
+  if (!procedure || !procedure->open) return std::nullopt;
+  return MenuChoice{
+      std::string(procedure->label), std::string(procedure->label), {}, open(procedure->open), procedure->warehouse};
 }
 
 }  // namespace qarn1::host

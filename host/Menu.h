@@ -6,18 +6,17 @@
 #include <string_view>
 #include <vector>
 
-namespace qarn1::host {
+#include "qarn1/Procedures.h"
 
-/// What a choice has to do with the current warehouse.
-enum class Warehouse { Needed, NotNeeded, Chosen };
+namespace qarn1::host {
 
 /// One entry of the menu.
 struct MenuChoice {
   std::string label;  ///< The procedure that it leads to.
   std::string text;   ///< '&' marks the Alt key.
   std::string hint;
-  std::function<void()> run;  ///< Blocks until its windows are closed.
-  Warehouse warehouse = Warehouse::Needed;
+  std::function<void()> run;                ///< Blocks until its windows are closed.
+  Warehouse warehouse = Warehouse::Needed;  ///< The procedure's, from the library's table.
   bool startsGroup = false;
 };
 
@@ -31,7 +30,8 @@ const std::vector<MenuSection>& menu();
 
 const MenuChoice& warehouseChoice();
 
-/// The first choice that leads to that procedure, or else one that simply calls it; none for an unknown label.
+/// The first choice that leads to that procedure, or else one that simply calls it; none for a label that the library
+/// has no window of its own for.
 std::optional<MenuChoice> findChoice(std::string_view label);
 
 }  // namespace qarn1::host

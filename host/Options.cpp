@@ -27,8 +27,10 @@ Options parseOptions(int argc, char** argv) {
                               {"warehouse", required_argument, nullptr, 'w'},
                               {"open", required_argument, nullptr, 'o'},
                               {"help", no_argument, nullptr, 'h'},
+                              {"version", no_argument, nullptr, 'v'},
                               {}};
   Options options;
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): the options are read before any other thread starts.
   for (int next = optind, found; (found = getopt_long(argc, argv, "+:h", known, nullptr)) != -1; next = optind) {
     // Never what follows the name: it may be an address with a password.
     const std::string_view word = argv[next];
@@ -36,11 +38,13 @@ Options parseOptions(int argc, char** argv) {
     if (found == '?') throw UsageError(fmt::format("No existe la opción {}.", name));
     if (found == ':' || (optarg && *optarg == '\0')) throw UsageError(fmt::format("Falta el valor de {}.", name));
 
-    if (found == 'd') options.database = optarg;
-    if (found == 'c') options.company = checkedCode("compañía", optarg);
-    if (found == 'w') options.warehouse = checkedCode("bodega", optarg);
-    if (found == 'o') options.open = optarg;
+    const std::string value = optarg ? optarg : "";
+    if (found == 'd') options.database = value;
+    if (found == 'c') options.company = checkedCode("compañía", value);
+    if (found == 'w') options.warehouse = checkedCode("bodega", value);
+    if (found == 'o') options.open = value;
     if (found == 'h') options.help = true;
+    if (found == 'v') options.version = true;
   }
   if (optind < argc) throw UsageError("Sobra un argumento. La base de datos se indica con --db.");
   return options;
@@ -51,15 +55,21 @@ std::string_view usage() {
 
 Maestro de artículos y configuración de inventarios.
 
-  --db ARCHIVO|URL  archivo SQLite, o postgresql://usuario@servidor/base. Una base
-                    vacía recibe sus tablas. Sin esta opción se abre una base de
-                    demostración, guardada en su carpeta de datos
+  --db ARCHIVO|URL  archivo SQLite, o postgresql://usuario@servidor/base, con la
+                    clave en ~/.pgpass. Tras «?» y apartados por «&», admite
+                    sslmode (verify-full en la red), sslrootcert y
+                    connect_timeout (5 segundos si no se indica). Una base
+                    vacía recibe sus tablas. Sin esta opción se abre una base
+                    de demostración, guardada en su carpeta de datos
   --company C       compañía, de hasta dos caracteres (01 si no se indica)
   --warehouse W     bodega, de hasta dos caracteres. Si no se indica, se pregunta;
                     la base de demostración empieza en su bodega 01
   --open ETIQUETA   abre al empezar ese procedimiento, por ejemplo BrwART
   --help            muestra esta ayuda
+  --version         muestra la versión
 )";
 }
+
+std::string_view version() { return QARN1_VERSION; }
 
 }  // namespace qarn1::host

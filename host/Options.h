@@ -14,6 +14,7 @@ struct Options {
   std::string warehouse;
   std::string open;
   bool help = false;
+  bool version = false;
 };
 
 /// A command line that cannot be followed. The text is for the user.
@@ -26,5 +27,8 @@ class UsageError : public std::runtime_error {
 Options parseOptions(int argc, char** argv);
 
 std::string_view usage();
+
+/// "1.0": the version of the program, and of the library that it was built with.
+std::string_view version();
 
 }  // namespace qarn1::host

@@ -10,6 +10,7 @@
 #include "host/demo/Demonstration.h"
 #include "platform/classes/Request.h"
 #include "platform/database/Database.h"
+#include "platform/database/Driver.h"
 #include "platform/values/Calendar.h"
 #include "platform/window/Message.h"
 #include "qarn1/Qarn1.h"
@@ -29,18 +30,24 @@ std::string ownFile(QStandardPaths::StandardLocation location, const QString& na
   return directory.filePath(name).toStdString();
 }
 
+std::string describeDatabase(const std::optional<std::string>& address) {
+  if (!address) return "Demostración";
+  if (address->starts_with("postgresql://") || address->starts_with("postgres://")) {
+    return connection().query("SELECT CAST(current_database() AS TEXT)")[0][0].text() + " (PostgreSQL)";
+  }
+  return QFileInfo(QString::fromStdString(*address)).fileName().toStdString();
+}
+
 /// Answers how the database is shown.
 std::string openChosenDatabase(const std::optional<std::string>& address) {
   if (!address) {
     // Filled in the transaction that makes its tables, so it is either whole or still empty.
     openSuiteDatabase(ownFile(QStandardPaths::GenericDataLocation, "demostracion.db"), fillDemonstration);
-    return "Demostración";
+  } else {
+    openSuiteDatabase(*address);
   }
-  openSuiteDatabase(*address);
-  if (address->starts_with("postgresql://") || address->starts_with("postgres://")) {
-    return connection().query("SELECT CAST(current_database() AS TEXT)")[0][0].text() + " (PostgreSQL)";
-  }
-  return QFileInfo(QString::fromStdString(*address)).fileName().toStdString();
+  const std::string shown = describeDatabase(address);
+  return connection().driver().isReadOnly() ? shown + ", solo para consultar" : shown;
 }
 
 std::optional<Row> warehouseRow(std::string_view columns, std::string_view code) {
@@ -92,11 +99,12 @@ Workplace enterWorkplace(const Options& options) {
           .warehouse = describeWarehouse(),
           .period = GLO.MES.text() + "/" + GLO.ANO.text(),
           .user = fmt::format("{} ({})", KPW.USUARIO.text(), KPW.GRUPO.text()),
-          .database = database};
+          .database = database,
+          .readOnly = connection().driver().isReadOnly()};
 }
 
 std::string describeWarehouse() {
-  const std::string code = GLO.BODEGA.text();
+  std::string code = GLO.BODEGA.text();
   if (code.empty()) return "Sin elegir";
   try {
     const std::optional<Row> row = warehouseRow("DESCRIPCION", code);

@@ -13,6 +13,8 @@ struct Workplace {
   std::string period;
   std::string user;
   std::string database;  ///< Never with a password.
+  /// The user may not write the SQLite file, or its folder, and only looks.
+  bool readOnly = false;
 };
 
 /// Opens the database, signs in, and sets the globals for company, site, warehouse and period. What it throws has a

@@ -59,6 +59,14 @@ int run(const Workplace& workplace, const std::optional<MenuChoice>& first, char
 
   MainWindow window(screen, workplace);
   window.show();
+  if (workplace.readOnly) {
+    QMessageBox notice(QMessageBox::Information, "Solo para consultar",
+                       "Usted puede leer esta base de datos, pero no escribir en el archivo o en su carpeta. Las "
+                       "ventanas se abren solo para consultar: no insertan, cambian ni borran.",
+                       QMessageBox::NoButton, &window);
+    notice.addButton("Aceptar", QMessageBox::AcceptRole);
+    notice.exec();
+  }
   if (first) {
     window.start(*first);
   } else if (GLO.BODEGA.isBlank()) {
@@ -76,6 +84,10 @@ int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     if (options.help) {
       fmt::print("{}", usage());
+      return EXIT_SUCCESS;
+    }
+    if (options.version) {
+      fmt::print("qarn1-host {}\n", version());
       return EXIT_SUCCESS;
     }
     first = firstChoice(options);

@@ -64,8 +64,8 @@ bool isMadeHere(const Supply& supply) { return *supply.supplier == '\0'; }
 std::string insertLot(const Supply& supply, int deliveredIn, int serial) {
   const Month month(deliveredIn);
   // The last part is a time of day: from eight o'clock on, a minute apart.
-  const std::string lot = fmt::format("{}#{}#{}##{}#{}#01#{}", kCompany, kSite, kWarehouse, month.yearText(),
-                                      month.monthText(), 2'880'001 + serial * 6'000);
+  std::string lot = fmt::format("{}#{}#{}##{}#{}#01#{}", kCompany, kSite, kWarehouse, month.yearText(),
+                                month.monthText(), 2'880'001 + serial * 6'000);
   const std::string supplierNumber = fmt::format("L{}{}-{:03}", month.yearText().substr(2), month.monthText(), serial);
   // Shelf lives differ, so that a later lot may expire first.
   const int expiry = Month(deliveredIn + (serial % 2 == 0 ? 18 : 24)).lastDay();

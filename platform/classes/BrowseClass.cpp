@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/classes/RelationManager.h"
 #include "platform/classes/WindowManager.h"
@@ -14,7 +15,23 @@ constexpr int kFirstPageSize = 15;
 /// Rows that the list leaves out make it read in growing batches, up to this many.
 constexpr int kLargestBatch = 2000;
 
+thread_local const Field* openingAt = nullptr;
+
 }  // namespace
+
+OpeningAt::OpeningAt(const Field& code) : outer_(std::exchange(openingAt, &code)) {}
+
+OpeningAt::~OpeningAt() { openingAt = outer_; }
+
+const Field* OpeningAt::take() { return std::exchange(openingAt, nullptr); }
+
+RangeValue RangeTerm::value() const {
+  if (!source) return {field, field->converted(fixed)};
+  if (const auto* table = dynamic_cast<const Table*>(source->owner())) {
+    if (std::optional<Value> stored = table->storedOf(*source)) return {field, std::move(*stored), true};
+  }
+  return {field, field->converted(source->value())};
+}
 
 BrowseClass::BrowseClass(WindowManager& window, LiveControl& control, Table& table)
     : window_(window),
@@ -116,6 +133,11 @@ BrowseClass& BrowseClass::onAsk(std::function<bool(Request)> action) {
   return *this;
 }
 
+BrowseClass& BrowseClass::writesAlong(WriteAlong write) {
+  writeAlong_ = std::move(write);
+  return *this;
+}
+
 BrowseClass& BrowseClass::onResetFromAsk(std::function<void(Request, Response)> action) {
   afterForm_ = std::move(action);
   return *this;
@@ -138,11 +160,20 @@ void BrowseClass::SetSort(int order) {
 
 // Order and range
 
-const Field* BrowseClass::firstFreeField() const {
-  for (const Field* field : currentOrder().fields) {
+const Field* BrowseClass::firstFreeField(const Order& order) const {
+  for (const Field* field : order.fields) {
     if (std::ranges::find(range_, field, &RangeTerm::field) == range_.end()) return field;
   }
-  return currentOrder().fields.back();
+  return order.fields.back();
+}
+
+/// Turns the sheet to the order that locates by `code`, unless the order in force already does.
+void BrowseClass::takeOrderOf(const Field* code) {
+  if (!code || code->isBlank() || !sheet_ || firstFreeField() == code) return;
+  const auto found = std::ranges::find(orders_, code, [this](const Order& order) { return firstFreeField(order); });
+  if (found == orders_.end()) return;
+  sheet_->choose(static_cast<int>(found - orders_.begin()) + 1);
+  applyOrder();
 }
 
 /// Answers whether the tab chose another order.
@@ -157,18 +188,23 @@ bool BrowseClass::applyOrder() {
 /// Answers whether the range is another now.
 bool BrowseClass::applyRange() {
   if (parent_) parent_->UpdateBuffer();
-  std::vector<std::pair<Field*, Value>> values;
-  for (const RangeTerm& term : range_) {
-    values.emplace_back(term.field, term.field->converted(term.value()));
-  }
+  std::vector<RangeValue> values;
+  for (const RangeTerm& term : range_) values.push_back(term.value());
   if (values == rangeValues_) return false;
   rangeValues_ = std::move(values);
   view_.setRange(rangeValues_);
   return true;
 }
 
+/// A new row of the list gets its range, and a parent's key as that is stored.
 void BrowseClass::primeRange() {
-  for (const auto& [field, value] : rangeValues_) *field = value;
+  for (const auto& [field, value, asStored] : rangeValues_) {
+    if (asStored) {
+      table_.takeStored(*field, value);
+    } else {
+      *field = value;
+    }
+  }
 }
 
 // Reading
@@ -241,6 +277,15 @@ void BrowseClass::fillFrom(const std::vector<Row>& found) {
   fill(&found.front(), 0);
 }
 
+/// At the row that the buffer names by the order's first free field, which the locator then shows.
+void BrowseClass::fillAtBuffer() {
+  const Field& code = *firstFreeField();
+  if (code.isBlank()) return fill(nullptr, 0);
+  const Value sought = code.value();
+  if (LiveControl* locator = currentOrder().locator) locator->setValue(sought);
+  fillFrom(view_.locate(code, sought, 1));
+}
+
 void BrowseClass::refill() { fill(page_.empty() ? nullptr : &page_[current_], current_); }
 
 void BrowseClass::setPage(std::vector<Row> rows, int current, bool atTop, bool atEnd) {
@@ -284,17 +329,19 @@ void BrowseClass::open() {
 
   applyOrder();
   applyRange();
-  const Field& code = *firstFreeField();
-  if ((startAtBuffer_ || isSelecting()) && !code.isBlank()) {
-    fillFrom(view_.locate(code, code.value(), 1));
-  } else {
-    fill(nullptr, 0);
-  }
+  hasBeenRead_ = true;
+  if (!startAtBuffer_ && !isSelecting()) return fill(nullptr, 0);
+  if (isSelecting()) takeOrderOf(OpeningAt::take());
+  fillAtBuffer();
 }
 
 void BrowseClass::Reset() {
   applyOrder();
-  if (applyRange()) return fill(nullptr, 0);
+  if (applyRange()) {
+    // A list that follows another is first read as that one opens, with the caller's buffer still in place.
+    if (startAtBuffer_ && !std::exchange(hasBeenRead_, true)) return fillAtBuffer();
+    return fill(nullptr, 0);
+  }
   // The row may have been changed, and have another place in the order.
   const std::optional<Row> stored = page_.empty() ? std::nullopt : view_.reread(page_[current_]);
   if (stored) return fill(&*stored, current_);
@@ -461,7 +508,7 @@ void BrowseClass::Ask(Request request) {
   }
   if (beforeForm_ && !beforeForm_(request)) return UpdateBuffer();
 
-  const Response response = window_.Run(form_, request);
+  const Response response = window_.Run(form_, request, writeAlong_);
   const bool saved = response == Response::Completed && request != Request::Delete;
   const Row position = view_.current();
   if (afterForm_) afterForm_(request, response);

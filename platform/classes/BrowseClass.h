@@ -20,11 +20,29 @@ struct RangeTerm {
   RangeTerm(Field& rangeField, const Field& follows) : field(&rangeField), source(&follows) {}
   RangeTerm(Field& rangeField, Value equals) : field(&rangeField), fixed(std::move(equals)) {}
 
-  Value value() const { return source ? source->value() : fixed; }
+  /// What the field must equal now: a field of a table's row stands for that row's key as it is stored.
+  RangeValue value() const;
 
   Field* field;
   const Field* source = nullptr;
   Value fixed;
+};
+
+/// While it lives, the first list of the thread that opens to select, in the first window that opens, takes the order
+/// that locates by `code` when the order that it would open in does not: a code typed for a look-up is sought among
+/// the codes, even in a list that opens by name. Another tab gives the other orders as ever.
+class OpeningAt {
+ public:
+  explicit OpeningAt(const Field& code);
+  ~OpeningAt();
+  OpeningAt(const OpeningAt&) = delete;
+  OpeningAt& operator=(const OpeningAt&) = delete;
+
+  /// The field, once: the window that opens first uses it up.
+  static const Field* take();
+
+ private:
+  const Field* outer_;
 };
 
 /// A list over a table, read a page at a time. Whenever it is done with an event, its highlighted row is in the
@@ -53,7 +71,8 @@ class BrowseClass : public ListController {
   BrowseClass& childOf(BrowseClass& parent);
   /// A filter that the database applies; it takes effect at the next reset.
   BrowseClass& SetFilter(std::string_view filter);
-  /// Opens on the row that the buffer names, as every list does in select mode.
+  /// Opens on the row that the buffer names, as every list does in select mode, and shows that code in its locator.
+  /// A list that follows another does so the first time that it is read.
   BrowseClass& startAtBuffer();
 
   /// The select button. It shows, and Enter and a double click pick, only when the window was opened to select.
@@ -72,6 +91,8 @@ class BrowseClass : public ListController {
   BrowseClass& onNewSelection(Action action);
   /// The form is about to open, however it was asked for, with the row in the buffer. False keeps it closed.
   BrowseClass& onAsk(std::function<bool(Request)> action);
+  /// Rows that go with each row that the form saves or deletes, written in its transaction (see WriteAlong).
+  BrowseClass& writesAlong(WriteAlong write);
   /// The form has returned, and the buffer is as it left it. The list is read again afterwards.
   BrowseClass& onResetFromAsk(std::function<void(Request, Response)> action);
 
@@ -82,6 +103,10 @@ class BrowseClass : public ListController {
   bool isEmpty() const { return page_.empty(); }
   bool hasForm() const { return form_ != nullptr; }
   bool isChild() const { return parent_ != nullptr; }
+  /// The window was opened to select, and the list picks its row with Enter.
+  bool isSelecting() const;
+  /// Hands the highlighted row back, as its select button does.
+  void pick();
   bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
   Table& table() const { return table_; }
   View& view() { return view_; }
@@ -107,11 +132,12 @@ class BrowseClass : public ListController {
   enum class Direction { Forwards, Backwards };
 
   const Order& currentOrder() const { return orders_[order_]; }
-  const Field* firstFreeField() const;
+  const Field* firstFreeField() const { return firstFreeField(currentOrder()); }
+  const Field* firstFreeField(const Order& order) const;
+  void takeOrderOf(const Field* code);
   bool applyOrder();
   bool applyRange();
   bool hasParentRow() const { return !parent_ || !parent_->isEmpty(); }
-  bool isSelecting() const;
   bool offers(Request request) const;
 
   bool belongs(const Row& row);
@@ -121,6 +147,7 @@ class BrowseClass : public ListController {
   void fillAtEnd();
   void setPage(std::vector<Row> rows, int current, bool atTop, bool atEnd);
   void fillFrom(const std::vector<Row>& found);
+  void fillAtBuffer();
   void refill();
   void highlight(int slot);
   void announce();
@@ -132,7 +159,6 @@ class BrowseClass : public ListController {
   bool takeKey(const Input& input);
   bool activate();
   bool reread();
-  void pick();
   void offerMenu();
 
   WindowManager& window_;
@@ -143,10 +169,11 @@ class BrowseClass : public ListController {
   std::size_t order_ = 0;
   LiveControl* sheet_;
   std::vector<RangeTerm> range_;
-  std::vector<std::pair<Field*, Value>> rangeValues_;
+  std::vector<RangeValue> rangeValues_;
   BrowseClass* parent_ = nullptr;
   std::vector<BrowseClass*> children_;
   bool startAtBuffer_ = false;
+  bool hasBeenRead_ = false;
   bool popup_ = true;
 
   LiveControl* selectButton_ = nullptr;
@@ -158,6 +185,7 @@ class BrowseClass : public ListController {
   Action newSelection_;
   std::function<bool(Request)> beforeForm_;
   std::function<void(Request, Response)> afterForm_;
+  WriteAlong writeAlong_;
 
   std::vector<Row> page_;
   int current_ = -1;

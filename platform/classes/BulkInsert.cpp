@@ -33,7 +33,8 @@ Level BulkInsert::finish() { return group_ ? commit(false) : Level::Benign; }
 
 Level BulkInsert::commit(bool moreToCome) {
   const Level flushed = file_.flushInserts();
-  const TableError refusal = lastError();
+  // A copy: the commit below may set another error.
+  const TableError refusal = lastError();  // NOLINT(performance-unnecessary-copy-initialization)
   const Level committed = attempt([&] {
     if (moreToCome) connection().driver().expectMoreCommits();
     group_->commit();

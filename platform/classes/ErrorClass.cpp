@@ -12,7 +12,10 @@ std::atomic<ErrorClass*> chosenErrors;
 
 }  // namespace
 
-std::string TableError::description() const { return driverMessage.empty() ? text : text + "\n" + driverMessage; }
+std::string TableError::description() const {
+  const bool shows = !driverMessage.empty() && showsDriverMessage(static_cast<Failure>(code), text);
+  return shows ? text + "\n" + driverMessage : text;
+}
 
 ErrorStatusClass& ErrorStatusClass::ofThisThread() {
   thread_local ErrorStatusClass status;
@@ -52,6 +55,29 @@ void reportError(std::string text) {
     errorsInForce().report(text);
     ErrorStatusClass::ofThisThread().setError(std::move(error));
   });
+}
+
+void tellFailure(std::string text) noexcept {
+  try {
+    reportError(std::move(text));
+  } catch (...) {  // NOLINT(bugprone-empty-catch): the reporter is what failed, and nothing is left to tell with
+  }
+}
+
+std::string unforeseenFailure(const std::exception_ptr& failure) {
+  std::string detail;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const DatabaseError& error) {
+    detail = TableError{error.code(), error.text(), error.driverMessage()}.description();
+  } catch (const TableError& error) {
+    detail = error.description();
+  } catch (const std::exception& error) {
+    detail = error.what();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): a type of no known kind has nothing more to tell
+  }
+  const std::string text = "Se produjo un error imprevisto, y la ventana se cierra.";
+  return detail.empty() ? text : text + "\n\n" + detail;
 }
 
 const TableError& lastError() { return ErrorStatusClass::ofThisThread().lastError(); }

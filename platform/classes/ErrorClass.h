@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,11 @@ void setErrorsInForce(ErrorClass* errors);
 /// Hands the text to the reporter in force. Inside a transaction it waits for that to end, so that no lock is held
 /// while the user reads. lastError() is left as it was.
 void reportError(std::string text);
+
+/// Like reportError, for a handler of a failure: a report that fails in turn is not thrown.
+void tellFailure(std::string text) noexcept;
+/// What the user is told, in Spanish, of an exception that ends a window: whatever its type, and its own words.
+std::string unforeseenFailure(const std::exception_ptr& failure);
 
 const TableError& lastError();
 int ERRORCODE();

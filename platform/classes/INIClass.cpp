@@ -1,13 +1,17 @@
 #include "platform/classes/INIClass.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/values/Text.h"
@@ -22,7 +26,7 @@ using Lines = std::vector<std::string>;
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-/// Shared by all objects, since two of them may name the same file.
+/// Shared by all objects, since two of them may name the same file. Other processes are kept out by FileLock.
 std::mutex updating;
 
 std::string_view stripped(std::string_view text) {
@@ -88,6 +92,32 @@ bool writeLines(const fs::path& path, const Lines& lines) {
   return false;
 }
 
+/// Holds the file against other processes while it is read and written again. The file itself is replaced by each
+/// update, so the lock is on a file beside it that stays.
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& path) {
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(path, error);  // each link to the file takes the same lock
+    if (error) return;
+    descriptor_ = ::open((target.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    while (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      ::close(std::exchange(descriptor_, -1));
+    }
+  }
+  ~FileLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);  // which lets the lock go
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool isHeld() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_ = -1;
+};
+
 /// Where an entry is, or where it would go.
 struct Place {
   /// The entry's line, or else the last line of its section that is no blank and no comment.
@@ -128,6 +158,8 @@ bool INIClass::Update(std::string_view section, std::string_view entry, std::str
   const std::string newValue = onOneLine(value);
 
   const std::lock_guard lock(updating);
+  const FileLock held(path_);
+  if (!held.isHeld()) return false;
   std::optional<Lines> lines = readLines(path_);
   if (!lines) return false;
   const Place place = locate(*lines, sectionName, entryName);

@@ -9,7 +9,8 @@ namespace qarn1 {
 /// A settings file in plain INI form, which users may edit by hand.
 ///
 /// Names match in any case. A value is the rest of its line without the blanks around it: nothing is quoted, escaped
-/// or split. Every call reads the file anew, and any thread may call.
+/// or split. Every call reads the file anew, and any thread may call; updates from other processes are not lost either,
+/// for a lock file beside it ("Qarn1.INI.lock" beside "Qarn1.INI") keeps them apart.
 class INIClass {
  public:
   explicit INIClass(std::string path) : path_(std::move(path)) {}

@@ -5,6 +5,7 @@
 #include "platform/classes/INIClass.h"
 #include "platform/classes/StandardControls.h"
 #include "platform/classes/WindowManager.h"
+#include "platform/window/Message.h"
 
 namespace qarn1 {
 namespace {
@@ -33,6 +34,7 @@ Window previewWindow(const std::string& title, Field& number, std::size_t pageCo
 
 void previewPages(const std::string& label, const std::string& title, const std::vector<Page>& pages,
                   const std::function<bool()>& print) {
+  if (pages.empty()) return message("El reporte no tiene páginas.", title);
   Long number{"PAGINA"};
   Short zoom{"ZOOM"};
   WindowManager preview(label, previewWindow(title, number, pages.size(), zoom));
@@ -50,6 +52,9 @@ void previewPages(const std::string& label, const std::string& title, const std:
   const auto back = [&] { turnTo(number.integer() - 1); };
   const auto forward = [&] { turnTo(number.integer() + 1); };
 
+  preview.helpLines(
+      "Muestra el reporte página por página antes de imprimirlo. RePág y AvPág cambian de página, Inicio y Fin van a "
+      "la primera y a la última; + y - acercan y alejan. «Imprimir» lo imprime.");
   preview.onKey("PgUp", back);
   preview.onKey("PgDown", forward);
   preview.onKey("Home", [&] { turnTo(1); });

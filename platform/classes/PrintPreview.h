@@ -8,7 +8,7 @@
 
 namespace qarn1 {
 
-/// Shows a report of one page or more, a page at a time, until the user leaves or `print` succeeds.
+/// Shows a report a page at a time, until the user leaves or `print` succeeds; of a report without pages it says so.
 /// The zoom is remembered under `label`.
 void previewPages(const std::string& label, const std::string& title, const std::vector<Page>& pages,
                   const std::function<bool()>& print);

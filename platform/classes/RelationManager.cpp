@@ -57,4 +57,10 @@ std::vector<std::pair<Field*, Field*>> RelationManager::linkTo(Table& child) con
   return links;
 }
 
+void RelationManager::keyChild(Table& child) const {
+  for (const auto& [parentField, childField] : linkTo(child)) {
+    child.takeStored(*childField, table_.storedOf(*parentField).value_or(parentField->value()));
+  }
+}
+
 }  // namespace qarn1

@@ -20,6 +20,8 @@ class RelationManager {
 
   /// Each linking field of this table with the child's field that repeats it; empty when they are not related.
   std::vector<std::pair<Field*, Field*>> linkTo(Table& child) const;
+  /// Gives the child's linking fields this table's key, as its row stores it, for a child to be sought or added.
+  void keyChild(Table& child) const;
 
  private:
   Table& table_;

@@ -10,7 +10,9 @@
 
 #include "platform/classes/Attempt.h"
 #include "platform/classes/INIClass.h"
+#include "platform/database/Database.h"
 #include "platform/values/Calendar.h"
+#include "platform/window/Station.h"
 
 namespace qarn1 {
 namespace {
@@ -19,22 +21,45 @@ constexpr auto kDisplayInterval = std::chrono::milliseconds(50);
 constexpr std::string_view kPlacementEntry = "Posicion";
 
 std::atomic<INIClass*> settings = nullptr;
+std::atomic<HelpShower> helpShower = nullptr;
 
-/// A failure of the database ends the work in hand, never the program.
+/// A failure of the database ends the work in hand, and anything else that is thrown ends the window: never the
+/// program. What waited for a transaction that the exception ended is told first.
 template <class Work>
-void reportingFailure(Work work) {
+void reportingFailure(WindowManager& window, Work work) {
   try {
     work();
+    connection().runWaitingActions();
   } catch (const DatabaseError& error) {
     failWith(error);
-    reportError(lastError().description());
+    tellFailure(lastError().description());
+  } catch (...) {
+    tellFailure(unforeseenFailure(std::current_exception()));
+    window.close(Response::Cancelled);
   }
+}
+
+/// "7,5" and "0,125" as they were meant, where a comma can only separate thousands; empty for any other text.
+std::string decimalsWithAPoint(std::string_view typed) {
+  const std::string text = trim(typed);
+  const std::size_t comma = text.rfind(',');
+  if (comma == std::string::npos || text.find('.') != std::string::npos) return {};
+  const std::string_view whole = std::string_view(text).substr(0, comma);
+  const std::string_view fraction = std::string_view(text).substr(comma + 1);
+  const bool isThousands = fraction.size() == 3 && whole.find_first_not_of("+-0") != std::string_view::npos;
+  if (isThousands) return {};
+  return std::string(whole) + "." + std::string(fraction);
 }
 
 std::string whyRefused(const LiveControl& control) {
   const Picture& picture = control.picture();
   if (picture.isDate()) return "Fecha no válida: escríbala como " + picture.format(today());
-  if (!picture.isSigned() && control.typed()->find('-') != std::string::npos) return "No se admiten números negativos";
+  const std::string& typed = *control.typed();
+  if (!picture.isSigned() && typed.find('-') != std::string::npos) return "No se admiten números negativos";
+  if (const std::string pointed = decimalsWithAPoint(typed);
+      !pointed.empty() && picture.places() > 0 && picture.parse(pointed)) {
+    return "Número no válido: los decimales se escriben con punto, como " + pointed;
+  }
   return "Número no válido, o demasiado grande";
 }
 
@@ -42,6 +67,7 @@ std::string whyRefused(const LiveControl& control) {
 
 INIClass* settingsInForce() { return settings; }
 void setSettingsInForce(INIClass* inForce) { settings = inForce; }
+void setHelpInForce(HelpShower shower) { helpShower = shower; }
 
 WindowManager::WindowManager(std::string label, Window structure)
     : label_(std::move(label)), request_(GlobalRequest), window_(label_, std::move(structure)) {}
@@ -79,22 +105,22 @@ void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure
 // The life of the window
 
 Response WindowManager::Run() {
-  const std::string caller = errorsInForce().procedureName();
+  caller_ = errorsInForce().procedureName();
   errorsInForce().SetProcedureName(label_);
   GlobalRequest = Request::None;
   GlobalResponse = Response::None;
 
-  reportingFailure([this] {
+  reportingFailure(*this, [this] {
     if (Init() == Level::Benign) Ask();
   });
-  reportingFailure([this] { Kill(); });
+  reportingFailure(*this, [this] { Kill(); });
 
-  errorsInForce().SetProcedureName(caller);
+  errorsInForce().SetProcedureName(caller_);
   return GlobalResponse = response_;
 }
 
-Response WindowManager::Run(WindowProcedure procedure, Request request) {
-  return request_ == Request::View ? Response::Cancelled : call(procedure, request);
+Response WindowManager::Run(WindowProcedure procedure, Request request, WriteAlong along) {
+  return request_ == Request::View ? Response::Cancelled : call(procedure, request, std::move(along));
 }
 
 void WindowManager::Ask() {
@@ -106,20 +132,30 @@ void WindowManager::Ask() {
   if (closing_) return;
 
   for (const auto& list : lists_) list->open();
+  OpeningAt::take();  // it was meant for this window alone
   listsOpen_ = true;
   if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
 
   while (!closing_) {
+    window_.setChanges(guardsChanges(), guardsChanges() && holdsChanges());
     const Input input = window_.wait();
     accepting_ = nullptr;
     refused_ = selected_ = false;
-    reportingFailure([&] { TakeEvent(input); });
+    reportingFailure(*this, [&] { TakeEvent(input); });
+    if (!closing_) keepTyping();
   }
+}
+
+bool WindowManager::hasPendingEdits() const {
+  return !edited_.empty() || std::ranges::any_of(window_.inOrder(), [](const LiveControl* control) {
+    return control->typed().has_value();
+  });
 }
 
 void WindowManager::Kill() {
   savePlacement();
   window_.close();
+  keepTyping();
   if (!asked_) return;
   for (const Action& action : killActions_) action();
 }
@@ -318,6 +354,7 @@ void WindowManager::takeKey(const Input& input) {
   const std::string& key = input.key;
   if (const auto action = keyActions_.find(key); action != keyActions_.end()) return action->second();
 
+  if (key == "F1" || key == "Alt+F11") return showHelp();
   LiveControl* const focus = window_.focus();
   if (key == "Esc") return cancel();
   if (key == "Tab" || key == "Shift+Tab") {
@@ -328,6 +365,7 @@ void WindowManager::takeKey(const Input& input) {
   if (key == "Ctrl+Tab" || key == "Ctrl+PgDown") return turnTab(1);
   if (key == "Ctrl+Shift+Tab" || key == "Ctrl+PgUp") return turnTab(-1);
   if (key.starts_with("Alt+") && characterCount(key) == 5) return takeMnemonic(std::string_view(key).substr(4));
+  if (key == "F4") return openAssistant();
   if (focus && takeControlKey(*focus, input)) return;
   if (key == "Enter") takeEnter();
 }
@@ -374,6 +412,12 @@ bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
 
 void WindowManager::takeEnter() {
   LiveControl* const focus = window_.focus();
+  if (focus && focus->description().isLocator && !focus->typed()) {
+    // A look-up that opens in its locator picks with one Enter, as one that opens in its list does.
+    for (BrowseClass* list : browses_) {
+      if (list->isLocatedBy(*focus) && list->isSelecting()) return list->pick();
+    }
+  }
   if (focus && (focus->description().isLocator || focus->description().isSearch)) {
     accept(*focus);
     return;
@@ -384,6 +428,33 @@ void WindowManager::takeEnter() {
     }
   }
   acceptPending();
+}
+
+void WindowManager::showHelp() const {
+  const HelpShower shower = helpShower;
+  if (!shower || helpLines_.empty()) return;
+  shower(label_, window_.title(), helpLines_, keys());
+}
+
+WindowKeys WindowManager::keys() const {
+  const auto& controls = window_.inOrder();
+  const auto count = [&controls](ControlKind kind) {
+    return std::ranges::count_if(controls, [kind](const LiveControl* control) { return control->kind() == kind; });
+  };
+  return {.enterAccepts = std::ranges::any_of(controls,
+                                              [](const LiveControl* control) {
+                                                return control->kind() == ControlKind::Button &&
+                                                       control->description().isDefault;
+                                              }),
+          .hasList = count(ControlKind::List) > 0,
+          .hasTabs = count(ControlKind::Tab) > 1};
+}
+
+/// F4 in an entry presses its "..." or calendar button, with what was typed, as a click would.
+void WindowManager::openAssistant() {
+  LiveControl* const focus = window_.focus();
+  LiveControl* const assistant = focus ? window_.assistantOf(*focus) : nullptr;
+  if (assistant && assistant->isReachable()) press(*assistant);
 }
 
 void WindowManager::takeMnemonic(std::string_view letter) {
@@ -457,7 +528,30 @@ void WindowManager::press(LiveControl& control) {
     return;
   }
   Update();
+  if (bulk_.contains(control.id())) return runBulk(control);
   accept(control);
+}
+
+void WindowManager::runBulk(LiveControl& button) {
+  if (dropsTyping_) return;  // a key taken between the steps of the run
+  dropsTyping_ = true;
+  Station::current().dropTyping(true);
+  // Until the run is over and the cursor is elsewhere: a window that closes after it keeps dropping until it has.
+  bool accepted = false;
+  try {
+    accepted = accept(button);
+  } catch (...) {
+    keepTyping();
+    throw;
+  }
+  if (accepted && !closing_ && window_.focus() == &button) {
+    if (LiveControl* first = window_.nextStop(nullptr)) window_.setFocus(*first);
+  }
+}
+
+void WindowManager::keepTyping() {
+  if (!std::exchange(dropsTyping_, false)) return;
+  Station::current().dropTyping(false);
 }
 
 void WindowManager::cancel() {

@@ -24,6 +24,19 @@ class INIClass;
 INIClass* settingsInForce();
 void setSettingsInForce(INIClass* settings);
 
+/// What a window holds, for the keys that its help tells.
+struct WindowKeys {
+  bool enterAccepts = true;  // false without a default button: Enter there works a list or the button with the cursor
+  bool hasList = true;       // the keys of a list
+  bool hasTabs = true;       // Ctrl+Tab, where there is a second tab to go to
+};
+
+/// What F1 and Alt+F11 show in a window that does not answer them itself: the help of the window of that label and
+/// title, with its own lines, and the keys that work there. Null shows nothing.
+using HelpShower = void (*)(const std::string& label, const std::string& title, const std::string& text,
+                            WindowKeys keys);
+void setHelpInForce(HelpShower shower);
+
 /// Runs one window: takes its request, turns the user's inputs into accepted controls, and answers.
 /// Its owner says what is particular to the window with the `on…` calls, and then calls `Run`.
 class WindowManager {
@@ -39,7 +52,7 @@ class WindowManager {
   /// Runs the window until it closes, and leaves the answer in GlobalResponse too.
   Response Run();
   /// Opens another procedure on the window's behalf. A window in view mode opens nothing, and answers cancelled.
-  virtual Response Run(WindowProcedure procedure, Request request);
+  virtual Response Run(WindowProcedure procedure, Request request, WriteAlong along = {});
 
   const std::string& label() const { return label_; }
   Request request() const { return request_; }
@@ -60,9 +73,15 @@ class WindowManager {
   void onAccepted(std::string_view name, Action action);
   /// A key in portable spelling ("Alt+F11"), wherever the focus is.
   void onKey(std::string key, Action action) { keyActions_[std::move(key)] = std::move(action); }
+  /// The window's own lines of help, which F1 and Alt+F11 show where `onKey` gives them nothing else to do. A window
+  /// without any shows no help.
+  void helpLines(std::string text) { helpLines_ = std::move(text); }
   /// A button that calls a procedure, and then refreshes the window. A window in view mode opens it in view mode too;
   /// any other, with no request.
   void opens(std::string_view buttonName, WindowProcedure procedure);
+  /// A button that starts a run over many rows. Only a press of its own starts it: what is typed during the run is
+  /// dropped, and the cursor then leaves the button, so that no key typed ahead runs it twice.
+  void runsInBulk(std::string_view buttonName) { bulk_.insert((*this)[buttonName].id()); }
 
   /// Puts the cursor on a control.
   void select(std::string_view name);
@@ -98,20 +117,34 @@ class WindowManager {
   virtual void TakeAccepted(LiveControl& control);
 
   const std::vector<BrowseClass*>& browses() const { return browses_; }
+  /// The label under which errors were reported before this window ran: that of the window that opened it.
+  const std::string& callerLabel() const { return caller_; }
   bool wasRefused() const { return refused_; }
   /// The control's field was changed for the user: it is accepted when the cursor leaves it.
   void markEdited(LiveControl& control) { edited_.insert(control.id()); }
+  /// Whether the window writes what is typed into it, and so would lose it by closing; and whether it holds any of
+  /// that. They are shown with the window, so that whoever closes every window can ask first.
+  virtual bool guardsChanges() const { return false; }
+  virtual bool holdsChanges() { return false; }
+  /// Some text was typed or edited that has not been accepted.
+  bool hasPendingEdits() const;
+  /// What the window holds, for the keys that its help tells.
+  WindowKeys keys() const;
 
  private:
   void TakeEvent(const Input& input);
   void takeKey(const Input& input);
   bool takeControlKey(LiveControl& control, const Input& input);
   void takeEnter();
+  void showHelp() const;
+  void openAssistant();
   void takeMnemonic(std::string_view letter);
   void takeChoice(LiveControl& control, int choice);
   void turnTab(int step);
   void step(LiveControl& spin, int amount);
   void press(LiveControl& control);
+  void runBulk(LiveControl& button);
+  void keepTyping();
   void cancel();
   bool accept(LiveControl& control);
   bool acceptPending();
@@ -122,6 +155,7 @@ class WindowManager {
   void savePlacement();
 
   std::string label_;
+  std::string caller_;
   Request request_;
   Response response_ = Response::Cancelled;
   LiveWindow window_;
@@ -131,8 +165,11 @@ class WindowManager {
   std::vector<Action> killActions_;
   std::map<int, std::vector<Action>> acceptActions_;
   std::map<std::string, Action> keyActions_;
+  std::string helpLines_;
   std::set<int> edited_;      // to be accepted when they are left
   std::set<int> unaccepted_;  // whose last accept was refused, or never made
+  std::set<int> bulk_;        // buttons that start a run over many rows
+  bool dropsTyping_ = false;  // such a run is on, or its window is closing after it
   LiveControl* accepting_ = nullptr;
   bool refused_ = false;
   bool selected_ = false;  // an action placed the cursor, so the key that led to it does not move it

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <utility>
 
@@ -116,11 +117,13 @@ std::int64_t Connection::run(std::string_view sql, std::span<const Cell> paramet
     throw DatabaseError(Failure::Statement, "La sentencia contiene un carácter nulo.");
   }
   const std::string text = locking(sql, lock);
-  return driver().run(text, parameters, sink);
+  Driver& backEnd = driver();
+  backEnd.plan(plannedByKey_ > 0 ? Planning::ByKey : Planning::Own);
+  return backEnd.run(text, parameters, sink);
 }
 
 std::int64_t Connection::run(PreparedSql& sql, std::span<const Cell> parameters, RowSink* sink) {
-  driver();  // A new connection ends the statements of the old one.
+  driver().plan(Planning::ByKey);  // A new connection ends the statements of the old one.
   if (sql.statement_.expired()) {
     const std::string text = locking(sql.sql_, sql.lock_);
     sql.statement_ = driver().prepared(text);
@@ -151,8 +154,17 @@ void Connection::afterTransaction(std::function<void()> action) {
 }
 
 void Connection::runWaitingActions() {
-  if (depth_ > 0) return;
-  for (const auto& action : std::exchange(waitingActions_, {})) action();
+  std::exception_ptr failure;
+  while (depth_ == 0 && !waitingActions_.empty()) {
+    for (const auto& action : std::exchange(waitingActions_, {})) {
+      try {
+        action();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void Connection::begin() {
@@ -184,16 +196,23 @@ void Connection::rollBack() noexcept {
   }
 }
 
+PlannedByKey::PlannedByKey() : connection_(connection()) { ++connection_.plannedByKey_; }
+
+PlannedByKey::~PlannedByKey() { --connection_.plannedByKey_; }
+
 Transaction::Transaction() : connection_(connection()) { connection_.begin(); }
 
-Transaction::~Transaction() { rollBack(); }
+Transaction::~Transaction() {
+  if (std::exchange(open_, false)) connection_.rollBack();
+}
 
 void Transaction::commit() {
   if (!open_) throw std::logic_error("the transaction has already ended");
   try {
     connection_.commit();
   } catch (const DatabaseError&) {
-    rollBack();
+    open_ = false;
+    connection_.rollBack();  // what waits is shown once the failure has been dealt with
     throw;
   }
   open_ = false;

@@ -29,6 +29,16 @@ enum class Lock { None, Rows };
 /// to it at its next statement. `lockWait` is how long a statement waits for someone else's lock.
 void useDatabase(std::string address, std::chrono::milliseconds lockWait = std::chrono::seconds(5));
 
+/// What a thread is told when one of its statements has waited for the server beyond a moment, and when that wait
+/// ends, either way; both on the thread that waits. Until then `giveUp` may be called from any thread: the statement
+/// fails, told as given up, and the connection is dropped, which undoes the transaction that was open.
+struct ServerWaits {
+  std::function<void(std::function<void()> giveUp)> begun;
+  std::function<void()> ended;
+};
+/// For every thread; set once, before the first statement.
+void tellServerWaits(ServerWaits waits);
+
 /// The groups of logins that a PostgreSQL database keeps itself, from the one that may do least. Each is a role named
 /// after the database: for `qarn1`, `qarn1_cons`, `qarn1_oper` and `qarn1_adm`.
 enum class Role { Reader, Operator, Administrator };
@@ -121,6 +131,9 @@ class Connection {
   bool inTransaction() const { return depth_ > 0; }
   /// Runs the action once the outermost transaction has ended, either way; at once when none is open.
   void afterTransaction(std::function<void()> action);
+  /// Runs the actions that wait, when no transaction is open: those of one that a destructor ended are left for this.
+  /// One that throws stops none of the others, and the first exception is thrown again once all have run.
+  void runWaitingActions();
 
   /// The back end, connected.
   Driver& driver();
@@ -129,24 +142,41 @@ class Connection {
 
  private:
   friend class Transaction;
+  friend class PlannedByKey;
 
   void begin();
   void commit();
   void rollBack() noexcept;
-  void runWaitingActions();
   std::string locking(std::string_view sql, Lock lock);
 
   std::unique_ptr<Driver> driver_;
   unsigned generation_ = 0;
   int depth_ = 0;
+  int plannedByKey_ = 0;
   std::vector<std::function<void()>> waitingActions_;
 };
 
 /// This thread's connection.
 Connection& connection();
 
+/// While one stands, this thread's statements are planned on the indexes of their keys, whatever the values and the
+/// tables' sizes: to the statistics, a warehouse that was just filled is still empty. For a list's pages; statements
+/// prepared for rows sought by key always are.
+class PlannedByKey {
+ public:
+  PlannedByKey();
+  PlannedByKey(const PlannedByKey&) = delete;
+  PlannedByKey& operator=(const PlannedByKey&) = delete;
+  ~PlannedByKey();
+
+ private:
+  Connection& connection_;
+};
+
 /// A transaction of this thread, rolled back unless committed. One opened inside another is a part of it that can
 /// be undone alone. On SQLite it holds the write lock from the start. Opening and committing throw DatabaseError.
+/// Its end runs the actions that wait for it, but for an end in the destructor, which neither waits for the user nor
+/// throws: those are left to Connection::runWaitingActions.
 class Transaction {
  public:
   Transaction();

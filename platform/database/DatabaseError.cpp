@@ -37,11 +37,28 @@ const char* usualText(Failure failure) {
 
 }  // namespace
 
+bool showsDriverMessage(Failure failure, std::string_view text) {
+  switch (failure) {
+    case Failure::NotFound:
+    case Failure::EndOfRows:
+    case Failure::Duplicate:
+    case Failure::Changed:
+    case Failure::InUse:
+    case Failure::Locked:
+    case Failure::Damaged:
+    case Failure::Storage:
+      return text != usualText(failure);
+    default:
+      return true;
+  }
+}
+
 DatabaseError::DatabaseError(Failure failure, std::string driverMessage)
     : DatabaseError(failure, usualText(failure), std::move(driverMessage)) {}
 
 DatabaseError::DatabaseError(Failure failure, std::string text, std::string driverMessage)
-    : std::runtime_error(driverMessage.empty() ? text : text + "\n" + driverMessage),
+    : std::runtime_error(driverMessage.empty() || !showsDriverMessage(failure, text) ? text
+                                                                                     : text + "\n" + driverMessage),
       failure_(failure),
       text_(std::move(text)),
       driverMessage_(std::move(driverMessage)) {}

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qarn1 {
 
@@ -22,7 +23,11 @@ enum class Failure {
   Filter = 12,      ///< A view's filter cannot be understood.
 };
 
-/// A failure of the database: a text for users, and the driver's own message. what() gives both.
+/// Whether users are shown the driver's own message after the text: not after the usual text of a failure that it
+/// tells in full, such as a lock or a full disk.
+bool showsDriverMessage(Failure failure, std::string_view text);
+
+/// A failure of the database: a text for users, and the driver's own message. what() gives both, as users see them.
 class DatabaseError : public std::runtime_error {
  public:
   /// With the usual text for that failure.

@@ -39,6 +39,12 @@ struct Dialect {
   bool keepsRoles = false;
 };
 
+/// How the server is to plan the statements that follow.
+enum class Planning {
+  Own,    ///< as it would, from the values and the tables' sizes
+  ByKey,  ///< on an index whatever the values and the tables' sizes: a list's pages, and rows sought by key in batches
+};
+
 /// An open connection to one kind of database. Operations throw DatabaseError.
 class Driver {
  public:
@@ -63,10 +69,14 @@ class Driver {
   virtual bool isLost() const = 0;
   /// The open transaction is one of a long batch, and the next will write many of the same pages again.
   virtual void expectMoreCommits() {}
+  /// For the statements that follow; only a server that plans by statistics needs to be told.
+  virtual void plan(Planning) {}
 
   /// Sets up what a database needs besides its tables. Never called on one that is not ours.
   virtual void adopt() = 0;
   virtual std::string loginName() const = 0;
+  /// Opened only to look, since this user may not write the database.
+  virtual bool isReadOnly() const { return false; }
 
  private:
   virtual std::shared_ptr<Statement> prepare(std::string_view sql) = 0;

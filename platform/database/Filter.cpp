@@ -68,7 +68,7 @@ class Parser {
   }
 
   Term comparison() {
-    const Term left = operand();
+    Term left = operand();
     for (const Comparison& comparison : comparisons) {
       if (take(comparison.sign)) return compare(left, comparison, operand());
     }
@@ -127,7 +127,8 @@ class Parser {
   Term compare(const Term& left, const Comparison& comparison, const Term& right) const {
     if (left.isCondition() || right.isCondition()) fail("Una condición no se puede comparar");
     if (left.constant && right.constant) return truth(comparison.holds(*left.constant <=> *right.constant));
-    const Field& type = left.type ? *left.type : *right.type;
+    // Neither side is a condition, and not both are constants: one has a type.
+    const Field& type = left.type ? *left.type : *right.type;  // NOLINT(clang-analyzer-core.NullDereference)
     return {.sql = valueAs(type, left) + fmt::format(" {} ", comparison.sign) + valueAs(type, right)};
   }
 

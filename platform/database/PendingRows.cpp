@@ -44,6 +44,7 @@ bool PendingRows::next(Table& table) {
   if (position_ == size_ && !readBlock()) return false;
 
   const std::vector<Field*>& fields = table.fields();
+  table.forgetTaken();
   Row& stored = table.lastRead();
   stored.resize(fields.size());
   for (std::size_t column = 0; column < columns_; ++column) {

@@ -1,18 +1,24 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/database/Database.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/Driver.h"
+#include "platform/database/PostgresMessages.h"
 #include "platform/values/Calendar.h"
 
 namespace qarn1 {
@@ -54,6 +60,50 @@ constexpr Dialect postgresDialect{
 constexpr std::chrono::milliseconds statementLimit = 120s;
 /// A server that stays silent beyond its own limit is taken for gone.
 constexpr std::chrono::milliseconds silenceLimit = statementLimit + 10s;
+/// A wait longer than this is told, and may be given up.
+constexpr std::chrono::milliseconds patience = 1s;
+
+ServerWaits& serverWaits() {
+  static ServerWaits waits;
+  return waits;
+}
+
+/// What another thread raises to end this one's wait for the server.
+class WaitBreaker {
+ public:
+  WaitBreaker() : fd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+  WaitBreaker(const WaitBreaker&) = delete;
+  WaitBreaker& operator=(const WaitBreaker&) = delete;
+  ~WaitBreaker() {
+    if (fd_ >= 0) close(fd_);
+  }
+
+  int fd() const { return fd_; }
+  void raise() const {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(fd_, &one, sizeof one);
+  }
+  /// Answers whether it was raised, and lowers it.
+  bool lower() const {
+    std::uint64_t count = 0;
+    return read(fd_, &count, sizeof count) == sizeof count && count > 0;
+  }
+
+ private:
+  int fd_;
+};
+
+/// Asks the server to cancel the statement, on a thread of its own: a server that does not answer must not hold the
+/// window that gives up waiting for it.
+void cancelStatement(PGconn* link) {
+  PGcancel* cancel = PQgetCancel(link);
+  if (!cancel) return;
+  std::thread([cancel] {
+    char reason[256];
+    PQcancel(cancel, reason, sizeof reason);
+    PQfreeCancel(cancel);
+  }).detach();
+}
 
 /// The server's UPPER knows only ASCII in a column that is ordered by code point, so statements get one of our own.
 constexpr std::string_view ownUpper = "qarn1_upper";
@@ -108,7 +158,9 @@ DatabaseError errorOf(const PGresult* result) {
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
   const char* message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
   const std::string_view code = state ? state : "";
-  return DatabaseError(failureOf(code), plainMessage(code, tidied(message ? message : PQresultErrorMessage(result))));
+  const Failure failure = failureOf(code);
+  if (failure == Failure::Unreachable) return connectionFailure(PQresultErrorMessage(result));
+  return DatabaseError(failure, plainMessage(code, tidied(message ? message : PQresultErrorMessage(result))));
 }
 
 /// The length of the literal, quoted name, comment, word or other character with which the text starts.
@@ -182,10 +234,19 @@ Cell cellOf(const PGresult* result, int row, int column) {
       break;
     case Float4:
     case Float8:
-    case Numeric:
+    case Numeric: {
+      // A number that no double holds, or none at all, would otherwise arrive as 0 without a word.
       cell.kind = Cell::Kind::Real;
-      std::from_chars(text.data(), text.data() + text.size(), cell.real);
+      const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), cell.real);
+      if (read.ec != std::errc() || !std::isfinite(cell.real)) {
+        throw DatabaseError(
+            Failure::Statement,
+            fmt::format("La columna {} tiene el valor {}, que no es un número que este programa pueda leer.",
+                        sanitized(PQfname(result, column)), sanitized(text.substr(0, 40))),
+            "");
+      }
       break;
+    }
     default:
       cell.kind = Cell::Kind::Text;
       cell.text = text;
@@ -200,10 +261,7 @@ void checkAddress(const std::string& address) {
   const bool ambiguous = at != std::string::npos && address.find_first_of("@/", address.find("://") + 3) != at;
   const std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfoParse(address.c_str(), nullptr),
                                                                              PQconninfoFree);
-  if (ambiguous || !options) {
-    throw DatabaseError(Failure::Unreachable, "La dirección de la base de datos no es válida.",
-                        "Use postgresql://usuario:clave@servidor/base, con %40 por @, %2F por / y %25 por %.");
-  }
+  if (ambiguous || !options) throw badAddress(address);
 }
 
 class PostgresDriver final : public Driver {
@@ -219,10 +277,6 @@ class PostgresDriver final : public Driver {
         {"DateStyle", "ISO"},
         {"extra_float_digits", "3"},
         {"jit", "off"},
-        // Plans must not depend on values: to the statistics, a warehouse that was just filled is still empty.
-        {"plan_cache_mode", "force_generic_plan"},
-        // Nor on a table's size, as a plan made while it was small is kept when a batch fills it.
-        {"enable_seqscan", "off"},
     };
     std::vector<std::string> calls;
     for (const auto& [name, value] : settings)
@@ -245,11 +299,14 @@ class PostgresDriver final : public Driver {
   void begin() override { control("BEGIN"); }
 
   void control(const char* sql) override {
+    if (std::string_view(sql).starts_with("ROLLBACK")) planned_.reset();
+    committing_ = std::string_view(sql) == "COMMIT";
     exchange([&] { return send(sql); }, nullptr, false);
   }
 
   bool inTransaction() const override { return PQtransactionStatus(link()) == PQTRANS_INTRANS; }
   bool isLost() const override { return PQstatus(link()) != CONNECTION_OK; }
+  void plan(Planning planning) override { planning_ = planning; }
 
   void adopt() override {
     std::string small;
@@ -356,9 +413,16 @@ class PostgresDriver final : public Driver {
 
   /// A failure spoils the whole transaction unless a savepoint stands just before it.
   std::int64_t guarded(const Sender& sender, RowSink* sink) {
+    committing_ = false;
     try {
-      return exchange(sender, sink, inTransaction());
+      const bool replanning = planned_ != planning_;
+      const Sender planned = [&] { return (!replanning || sendPlanning()) && sender(); };
+      const std::int64_t changed = exchange(replanning ? planned : sender, sink, inTransaction(), replanning);
+      planned_ = planning_;
+      return changed;
     } catch (const DatabaseError&) {
+      // A rollback undoes the settings too.
+      planned_.reset();
       if (PQtransactionStatus(link()) == PQTRANS_INERROR) {
         control("ROLLBACK TO guard");
         control("RELEASE guard");
@@ -367,14 +431,25 @@ class PostgresDriver final : public Driver {
     }
   }
 
-  /// One round trip: the statement, and the savepoint around it.
-  std::int64_t exchange(const Sender& sender, RowSink* sink, bool withSavepoint) {
+  /// The plans that a list's pages need: none that depends on the values, as a warehouse that was just filled is still
+  /// empty to the statistics, nor on a table's size, as a plan made while it was small is kept when a batch fills it.
+  int sendPlanning() {
+    const bool byKey = planning_ == Planning::ByKey;
+    return send(byKey ? "SELECT set_config('plan_cache_mode', 'force_generic_plan', false), "
+                        "set_config('enable_seqscan', 'off', false)"
+                      : "SELECT set_config(name, reset_val, false) FROM pg_settings "
+                        "WHERE name IN ('plan_cache_mode', 'enable_seqscan')");
+  }
+
+  /// One round trip: the statement, and the savepoint around it; after the settings that its sender may send first.
+  std::int64_t exchange(const Sender& sender, RowSink* sink, bool withSavepoint, bool sendsSettings = false) {
     const bool queued = link() && PQenterPipelineMode(link()) && (!withSavepoint || send("SAVEPOINT guard")) &&
                         sender() && (!withSavepoint || send("RELEASE guard")) && PQpipelineSync(link());
     if (!queued) lose();
 
     failure_ = nullptr;
     if (withSavepoint) receive(nullptr);
+    if (sendsSettings) receive(nullptr);
     const std::int64_t changed = receive(sink);
     if (withSavepoint) receive(nullptr);
     if (PQresultStatus(nextResult().get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(link())) lose();
@@ -422,36 +497,77 @@ class PostgresDriver final : public Driver {
     }
   }
 
-  /// Like PQgetResult, with a bounded wait.
+  /// Like PQgetResult, with a bounded wait, which the user may give up once it has gone on.
   Result nextResult() {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<LongWait> told;
     while (PQisBusy(link())) {
       const int unsent = PQflush(link());
       if (unsent < 0) lose();
       if (!PQisBusy(link())) break;
-      pollfd socket{
-          .fd = PQsocket(link()), .events = static_cast<short>(unsent ? POLLIN | POLLOUT : POLLIN), .revents = 0};
-      const int ready = poll(&socket, 1, static_cast<int>(silenceLimit.count()));
-      if (ready < 0 && errno == EINTR) continue;
-      if (ready <= 0) lose("El servidor no responde.");
-      if (!PQconsumeInput(link())) lose();
+      const auto waited =
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+      if (waited >= silenceLimit) lose("El servidor no responde.");
+      if (waited >= patience && !told) told.emplace(breaker_);
+      std::array<pollfd, 2> ready{
+          pollfd{
+              .fd = PQsocket(link()), .events = static_cast<short>(unsent ? POLLIN | POLLOUT : POLLIN), .revents = 0},
+          pollfd{.fd = breaker_->fd(), .events = POLLIN, .revents = 0}};
+      const auto left = (told ? silenceLimit : patience) - waited;
+      if (poll(ready.data(), told ? 2 : 1, static_cast<int>(left.count())) < 0 && errno != EINTR) lose();
+      if (ready[1].revents && breaker_->lower()) giveUp();
+      if (ready[0].revents && !PQconsumeInput(link())) lose();
     }
     if (isLost()) lose();
     return {PQgetResult(link()), PQclear};
   }
 
-  [[noreturn]] void lose(const char* reason = nullptr) {
-    const std::string message = tidied(reason ? reason : PQerrorMessage(link()));
+  /// Tells the thread that the wait has gone on, and then that it has ended.
+  class LongWait {
+   public:
+    explicit LongWait(const std::shared_ptr<WaitBreaker>& breaker) {
+      breaker->lower();  // from a wait that ended meanwhile
+      if (serverWaits().begun) serverWaits().begun([breaker] { breaker->raise(); });
+    }
+    LongWait(const LongWait&) = delete;
+    LongWait& operator=(const LongWait&) = delete;
+    ~LongWait() {
+      if (serverWaits().ended) serverWaits().ended();
+    }
+  };
+
+  /// Drops the connection, which undoes the transaction that was open, once the server has been asked to cancel the
+  /// statement. A COMMIT that was sent may still be carried out whole.
+  [[noreturn]] void giveUp() {
+    cancelStatement(link());
     link_.reset();
-    throw DatabaseError(Failure::Unreachable, message);
+    throw DatabaseError(Failure::Unreachable,
+                        committing_ ? "Se dejó de esperar al servidor mientras guardaba: se habrá guardado todo o "
+                                      "nada. Revise el registro cuando el servidor responda."
+                                    : "Se dejó de esperar al servidor. La operación se canceló y no se guardó nada.",
+                        "");
+  }
+
+  [[noreturn]] void lose(const char* reason = nullptr) {
+    DatabaseError failure = reason ? DatabaseError(Failure::Unreachable, tidied(reason))
+                                   : connectionFailure(link() ? PQerrorMessage(link()) : "");
+    link_.reset();
+    throw failure;
   }
 
   std::unique_ptr<PGconn, decltype(&PQfinish)> link_{nullptr, PQfinish};
   int preparedCount_ = 0;
+  Planning planning_ = Planning::Own;
+  std::optional<Planning> planned_ = Planning::Own;
+  std::shared_ptr<WaitBreaker> breaker_ = std::make_shared<WaitBreaker>();
+  bool committing_ = false;
   std::vector<Cell> row_;
   std::exception_ptr failure_;
 };
 
 }  // namespace
+
+void tellServerWaits(ServerWaits waits) { serverWaits() = std::move(waits); }
 
 std::unique_ptr<Driver> openPostgres(const std::string& address, std::chrono::milliseconds lockWait) {
   return std::make_unique<PostgresDriver>(address, lockWait);

@@ -39,7 +39,7 @@ std::string databaseName() { return connection().query("SELECT CAST(current_data
 /// The role's name as the server stores it.
 std::string storedName(Role role) {
   const std::string database = databaseName();
-  const std::string name = database + std::string(suffixOf(role));
+  std::string name = database + std::string(suffixOf(role));
   if (name.size() > kLongestName) {
     throw DatabaseError(Failure::Statement,
                         fmt::format("El nombre de la base de datos «{}» es demasiado largo para sus roles, que lo "

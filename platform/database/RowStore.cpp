@@ -58,7 +58,7 @@ bool RowStore::fetch(const Key& key, Lock lock) {
   }
 
   Row wanted;
-  for (const Field* field : key.fields()) wanted.push_back(field->value());
+  for (const Field* field : key.fields()) wanted.push_back(written(*field));
   cells_.clear();
   for (const Field* field : key.fields()) cells_.push_back(Cell::of(wanted[cells_.size()], field->type()));
 
@@ -82,13 +82,9 @@ std::vector<Row> RowStore::fetchPadded(const Key& key, const Row& wanted, Lock l
       conditions.push_back(Sql(field.label()) + " IS NOT DISTINCT FROM " + Sql::parameter(field, value));
       continue;
     }
-    const std::string text = clip(value.text());
-    const int shortest = characterCount(text);
-    const int longest = std::max(field.width() + 1, shortest);
-    std::vector<Sql> paddings;
-    for (int length = shortest; length <= longest; ++length) paddings.push_back(Sql::parameter(padded(text, length)));
-    hasText = hasText || longest > shortest;
-    conditions.push_back(Sql(field.label()) + " IN (" + Sql::joined(paddings, ", ") + ")");
+    const std::vector<Value> texts = paddings(field, value);
+    hasText = hasText || texts.size() > 1;
+    conditions.push_back(Sql::anyOf(field.label(), field, texts));
   }
   if (!hasText) return {};
   std::vector<std::string> order;
@@ -102,7 +98,7 @@ std::vector<Row> RowStore::fetchPadded(const Key& key, const Row& wanted, Lock l
 
 bool RowStore::insert() {
   values_.resize(fields_.size());
-  for (const std::size_t column : writable_) values_[column] = fields_[column]->value();
+  for (const std::size_t column : writable_) values_[column] = written(*fields_[column]);
 
   if (!(needsNumber() ? insertNumbered() : insertValues())) return false;
   table_.lastRead().swap(values_);
@@ -111,7 +107,7 @@ bool RowStore::insert() {
 }
 
 void RowStore::queue() {
-  for (const std::size_t column : writable_) queued_.push_back(fields_[column]->value());
+  for (const std::size_t column : writable_) queued_.push_back(written(*fields_[column]));
   if (queued_.size() == groupSize * writable_.size()) flush();
 }
 
@@ -138,6 +134,9 @@ void RowStore::flush() {
   }
   for (std::size_t start = 0; start < values.size(); start += width) connection().run(insert_, {&cells_[start], width});
 }
+
+/// A key copied from a stored row is written as it was stored, while the field holds what it got.
+Value RowStore::written(const Field& field) const { return table_.takenOf(field).value_or(field.value()); }
 
 bool RowStore::needsNumber() const { return std::ranges::any_of(table_.autoNumbers(), &Field::isBlank); }
 

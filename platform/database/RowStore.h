@@ -29,6 +29,7 @@ class RowStore {
 
  private:
   std::vector<Row> fetchPadded(const Key& key, const Row& wanted, Lock lock) const;
+  Value written(const Field& field) const;
   bool needsNumber() const;
   PreparedSql insertStatement(std::size_t rows) const;
   bool insertNumbered();

@@ -50,7 +50,19 @@ Sql Sql::parameter(const Field& field, const Value& value) {
 
 Sql Sql::equal(const Sql& column, const Field& field, const Value& value) {
   if (field.type() == FieldType::Date && value.integer() <= 0) return column + " IS NULL";
+  if (field.isText() && value.isText() && !isSanitized(value.textView())) {
+    // Bytes that are no text come only from SQLite, where another program may have stored them as a text or as a
+    // blob, which never equals a text.
+    return column + " IN (" + parameter(value) + ", CAST(" + parameter(value) + " AS BLOB))";
+  }
   return column + " = " + parameter(field, value);
+}
+
+Sql Sql::anyOf(const Sql& column, const Field& field, const std::vector<Value>& values) {
+  if (values.size() == 1) return equal(column, field, values.front());
+  std::vector<Sql> parameters;
+  for (const Value& value : values) parameters.push_back(parameter(field, value));
+  return column + " IN (" + joined(parameters, ", ") + ")";
 }
 
 Sql Sql::joined(const std::vector<Sql>& pieces, std::string_view separator) {
@@ -74,6 +86,13 @@ std::vector<Row> Sql::read(const Fields& fields, Lock lock) const {
   return readRows(fields, [&](RowSink* sink) { run(sink, lock); });
 }
 
+std::vector<Row> Sql::readPrepared(const Fields& fields) const {
+  PreparedSql statement(text_);
+  std::vector<Cell> cells;
+  for (const Value& value : values_) cells.push_back(Cell::of(value));
+  return readRows(fields, [&](RowSink* sink) { connection().run(statement, cells, sink); });
+}
+
 std::int64_t Sql::run(RowSink* sink, Lock lock) const {
   std::vector<Cell> cells;
   for (const Value& value : values_) cells.push_back(Cell::of(value));
@@ -81,6 +100,16 @@ std::int64_t Sql::run(RowSink* sink, Lock lock) const {
 }
 
 Value storable(const Value& value) { return value.isText() ? Value(clip(sanitized(value.textView()))) : value; }
+
+std::vector<Value> paddings(const Field& field, const Value& value) {
+  const std::string text = clip(field.converted(value).text());
+  const int shortest = characterCount(text);
+  std::vector<Value> texts;
+  for (int length = shortest; length <= std::max(field.width() + 1, shortest); ++length) {
+    texts.emplace_back(padded(text, length));
+  }
+  return texts;
+}
 
 Fields fieldsOf(const std::vector<Field*>& fields) { return {fields.begin(), fields.end()}; }
 

@@ -27,6 +27,8 @@ class Sql {
   static Sql parameter(const Field& field, const Value& value);
   /// The condition that `column`, which stands for the field, has the value.
   static Sql equal(const Sql& column, const Field& field, const Value& value);
+  /// The condition that it has one of the values, of which there is at least one.
+  static Sql anyOf(const Sql& column, const Field& field, const std::vector<Value>& values);
   static Sql joined(const std::vector<Sql>& pieces, std::string_view separator);
 
   Sql& operator+=(const Sql& more);
@@ -35,6 +37,8 @@ class Sql {
   std::int64_t execute() const;
   /// The stored values of a result whose columns are these fields.
   std::vector<Row> read(const Fields& fields, Lock lock = Lock::None) const;
+  /// Like read(), through a statement that the connection prepares once.
+  std::vector<Row> readPrepared(const Fields& fields) const;
 
  private:
   std::int64_t run(RowSink* sink, Lock lock) const;
@@ -45,6 +49,9 @@ class Sql {
 
 /// A value from a user or a procedure, as it would be stored: a text is valid and has no trailing blanks.
 Value storable(const Value& value);
+/// The texts that other programs may have stored for a text of the field: the text as a field holds it, and the same
+/// padded with blanks to the width of the program's own column, up to one character past the field's.
+std::vector<Value> paddings(const Field& field, const Value& value);
 
 Fields fieldsOf(const std::vector<Field*>& fields);
 bool contains(const Fields& fields, const Field* field);

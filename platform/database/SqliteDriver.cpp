@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
+#include <cctype>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -64,7 +67,42 @@ Failure failureOf(int code) {
 }
 
 DatabaseError errorOf(sqlite3* database) {
-  return DatabaseError(failureOf(sqlite3_extended_errcode(database)), sanitized(sqlite3_errmsg(database)));
+  const int code = sqlite3_extended_errcode(database);
+  if ((code & 0xFF) == SQLITE_READONLY && sqlite3_db_readonly(database, "main") == 1) {
+    return DatabaseError(Failure::Storage, "La base de datos está abierta solo para consultar: no se puede escribir.",
+                         "");
+  }
+  return DatabaseError(failureOf(code), sanitized(sqlite3_errmsg(database)));
+}
+
+bool mayWrite(const std::filesystem::path& path) { return access(path.c_str(), W_OK) == 0; }
+
+/// Whether this user may keep the files that SQLite writes beside the database while it changes: each must be
+/// writable where it exists, and the folder must be where it does not.
+bool mayKeepLog(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path beside = path + suffix;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(beside, error);
+    if (exists ? !mayWrite(beside) : !mayWrite(folder)) return false;
+  }
+  return true;
+}
+
+/// The address of the file that tells SQLite that nobody changes it.
+std::string unchangingAddress(const std::string& path) {
+  std::string address = "file:";
+  for (const unsigned char character : std::filesystem::absolute(path).string()) {
+    if (std::isalnum(character) ||
+        std::string_view("/-._~").find(static_cast<char>(character)) != std::string_view::npos) {
+      address += static_cast<char>(character);
+    } else {
+      address += fmt::format("%{:02X}", character);
+    }
+  }
+  return address + "?immutable=1";
 }
 
 std::string_view textOf(sqlite3_value* value) {
@@ -164,17 +202,27 @@ class SqliteStatement final : public Statement {
   std::vector<Cell> row_;
 };
 
+/// Why a file could not be opened, in the user's words, where that can be told from the file system.
+std::string whyNotOpened(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path folder = fs::absolute(path, error).parent_path();
+  if (error) return {};
+  if (!fs::is_directory(folder, error)) return "La carpeta " + sanitized(folder.string()) + " no existe.";
+  if (fs::is_directory(path, error)) return "Es una carpeta.";
+  if (!fs::exists(path, error) && ::access(folder.c_str(), W_OK | X_OK) != 0) {
+    return "No tiene permiso para crear archivos en la carpeta " + sanitized(folder.string()) + ".";
+  }
+  return {};
+}
+
 class SqliteDriver final : public Driver {
  public:
   SqliteDriver(const std::string& path, std::chrono::milliseconds lockWait) : lockWait_(lockWait) {
-    sqlite3* database = nullptr;
-    const int status = sqlite3_open_v2(path.c_str(), &database,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-    database_.reset(database);
-    if (status != SQLITE_OK) {
-      throw DatabaseError(Failure::Unreachable, "No se puede abrir el archivo " + sanitized(path) + ".",
-                          sqlite3_errstr(status));
-    }
+    open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A user who may read the file but not write it, or not keep the log beside it, may still look.
+    if (sqlite3_db_readonly(database_.get(), "main") == 1 || !mayKeepLog(path)) openToLook(path);
+    sqlite3* database = database_.get();
     sqlite3_busy_handler(database, waitForLock, this);
     sqlite3_db_config(database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_create_function(database, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
@@ -206,7 +254,10 @@ class SqliteDriver final : public Driver {
   // Pages that wait in the log are moved into the file once, however often they were written.
   void expectMoreCommits() override { sqlite3_wal_autocheckpoint(database_.get(), batchLogPages); }
 
+  bool isReadOnly() const override { return sqlite3_db_readonly(database_.get(), "main") == 1; }
+
   void adopt() override {
+    if (isReadOnly()) return;
     // Changing the journal does not always consult the busy handler.
     const auto deadline = Clock::now() + lockWait_;
     while (sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -227,6 +278,36 @@ class SqliteDriver final : public Driver {
  private:
   std::shared_ptr<Statement> prepare(std::string_view sql) override {
     return std::make_shared<SqliteStatement>(database_.get(), sql);
+  }
+
+  void open(const std::string& address, int flags) {
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open_v2(address.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    database_.reset(database);
+    if (status != SQLITE_OK) {
+      // The database's own words, in English, only where there are none of ours.
+      const std::string reason = whyNotOpened(address);
+      throw DatabaseError(Failure::Unreachable, "No se puede abrir el archivo " + sanitized(address) + ".",
+                          reason.empty() ? sqlite3_errstr(status) : reason);
+    }
+  }
+
+  /// Reading a file in the write-ahead log's mode takes an index beside it, which SQLite makes if it may. Where it
+  /// may not, and no log lies there, nothing but the file holds the data, which is then read as it is.
+  void openToLook(const std::string& path) {
+    open(path, SQLITE_OPEN_READONLY);
+    if (sqlite3_exec(database_.get(), "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr) == SQLITE_OK) {
+      return;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(path + "-wal", error) || error) {
+      throw DatabaseError(Failure::Unreachable,
+                          "No se puede abrir el archivo " + sanitized(path) +
+                              " para consultar: a su lado quedan cambios en su archivo -wal, que solo puede leer "
+                              "quien puede escribir en su carpeta.",
+                          sanitized(sqlite3_errmsg(database_.get())));
+    }
+    open(unchangingAddress(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
 
   static int waitForLock(void* driver, int attempts) {

@@ -45,12 +45,34 @@ Field& Table::column(std::string_view columnLabel) const {
 void Table::prime() {
   clear();
   lastRead_.clear();
+  taken_.clear();
   if (primes_) primes_();
 }
 
 void Table::load(Row stored) {
   restore(stored);
   lastRead_ = std::move(stored);
+  taken_.clear();
+}
+
+void Table::takeStored(Field& field, const Value& stored) {
+  field = stored;
+  std::erase_if(taken_, [&](const auto& taken) { return taken.first == &field; });
+  taken_.emplace_back(&field, stored);
+}
+
+std::optional<Value> Table::takenOf(const Field& field) const {
+  for (const auto& [taken, stored] : taken_) {
+    if (taken == &field && field.converted(stored) == field.value()) return stored;
+  }
+  return std::nullopt;
+}
+
+std::optional<Value> Table::storedOf(const Field& field) const {
+  if (std::optional<Value> taken = takenOf(field)) return taken;
+  const std::size_t column = indexOf(field);
+  if (column >= lastRead_.size() || field.converted(lastRead_[column]) != field.value()) return std::nullopt;
+  return lastRead_[column];
 }
 
 void Table::autoNumber(Field& field) { autoNumbers_.push_back(&field); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,6 +113,18 @@ class Table : public Group {
   /// Fills the buffer with a stored row, which becomes the one last read.
   void load(Row stored);
 
+  /// Gives the field a value copied from a stored row, such as its parent's key, which may hold what a field cannot:
+  /// blanks after a code, or bytes that are no text. While the field holds what it got, the buffer's row is sought
+  /// and inserted with the value as it was stored. Priming and loading the buffer forget it.
+  void takeStored(Field& field, const Value& stored);
+  /// The value given by takeStored(), while the field still holds what it got from it.
+  std::optional<Value> takenOf(const Field& field) const;
+  /// For a buffer filled column by column with a stored row, as load() does.
+  void forgetTaken() { taken_.clear(); }
+  /// What the field stands for in the database: the value given by takeStored() or else the row last read, while
+  /// the field still holds what it got from it. None when the field holds another value.
+  std::optional<Value> storedOf(const Field& field) const;
+
   std::unique_ptr<Attachment>& attachment() { return attachment_; }
 
  protected:
@@ -137,6 +150,7 @@ class Table : public Group {
   std::vector<std::pair<const Field*, const Field*>> generated_;
   std::function<void()> primes_;
   Row lastRead_;
+  std::vector<std::pair<const Field*, Value>> taken_;
   std::unique_ptr<Attachment> attachment_;
 };
 

@@ -16,6 +16,11 @@ namespace {
 
 bool isDate(const Field& field) { return field.type() == FieldType::Date; }
 
+/// Texts that differ in their trailing blanks are equal values, but other stored texts.
+bool isSame(const Value& one, const Value& other) {
+  return one.isText() && other.isText() ? one.textView() == other.textView() : one == other;
+}
+
 }  // namespace
 
 /// Writes and runs the view's statements.
@@ -29,8 +34,10 @@ class View::Query {
   /// The conditions of the range and the filter.
   std::vector<Sql> limits() const {
     std::vector<Sql> conditions;
-    for (const auto& [field, value] : view_.range_)
-      conditions.push_back(Sql::equal(column(*field), *field, storable(value)));
+    for (std::size_t index = 0; index < view_.range_.size(); ++index) {
+      const Field& field = *view_.range_[index].field;
+      conditions.push_back(Sql::anyOf(column(field), field, view_.stored_.at(index)));
+    }
     if (!isBlank(view_.filter_)) {
       conditions.push_back(translateFilter(view_.filter_, [this](std::string_view name) { return resolve(name); }));
     }
@@ -74,6 +81,7 @@ class View::Query {
     std::vector<std::string> terms;
     for (const Field* field : order) terms.push_back(orderTerm(column(*field), *field, forwards));
     if (!terms.empty()) sql += fmt::format(" ORDER BY {}", fmt::join(terms, ", "));
+    const PlannedByKey byKey;
     return (sql + fmt::format(" LIMIT {}", std::max(count, 0))).read(fields_);
   }
 
@@ -139,7 +147,14 @@ View::View(Table& table) : table_(&table) {}
 
 void View::setOrder(std::vector<Field*> fields) { order_ = std::move(fields); }
 
-void View::setRange(std::vector<std::pair<Field*, Value>> equal) { range_ = std::move(equal); }
+bool operator==(const RangeValue& one, const RangeValue& other) {
+  return one.field == other.field && isSame(one.value, other.value) && one.asStored == other.asStored;
+}
+
+void View::setRange(std::vector<RangeValue> equal) {
+  range_ = std::move(equal);
+  stored_.clear();
+}
 
 void View::setFilter(std::string_view text) { filter_ = text; }
 
@@ -149,19 +164,28 @@ void View::join(const Key& other, std::vector<Field*> from, Join kind) {
   joins_.push_back({&other, std::move(from), kind});
 }
 
-std::vector<Row> View::first(int count) const { return seek({}, count, true, true); }
+std::vector<Row> View::first(int count) const {
+  resolveRange();
+  return seek({}, count, true, true);
+}
 
-std::vector<Row> View::last(int count) const { return seek({}, count, false, true); }
+std::vector<Row> View::last(int count) const {
+  resolveRange();
+  return seek({}, count, false, true);
+}
 
 std::vector<Row> View::after(const Row& position, int count, bool inclusive) const {
+  resolveRange();
   return seek(valuesOf(freeOrder(), position), count, true, inclusive);
 }
 
 std::vector<Row> View::before(const Row& position, int count, bool inclusive) const {
+  resolveRange();
   return seek(valuesOf(freeOrder(), position), count, false, inclusive);
 }
 
 std::vector<Row> View::locate(const Field& orderField, const Value& value, int count) const {
+  resolveRange();
   Row start;
   for (const Field* field : freeOrder()) {
     start.push_back(field == &orderField ? storable(value) : field->value());
@@ -197,6 +221,7 @@ bool View::sameRecord(const Row& one, const Row& other) const {
 }
 
 bool View::inRange(const Row& row) const {
+  resolveRange();
   const Query query(*this);
   return query.find(row, query.limits()).has_value();
 }
@@ -208,6 +233,52 @@ std::optional<std::size_t> View::indexOf(const Field& field) const {
     offset += table->fields().size();
   }
   return std::nullopt;
+}
+
+/// Looks up which stored texts each value of the range stands for. Rows come and go, so this is done at each
+/// reading. Each step is one prepared seek on an index, for the next stored text between the value and the value
+/// padded to past the field's width, in code point order: a value that nobody padded costs two, and each padding one
+/// more. The seeks go through every combination of the earlier fields' texts, which is one but where some are padded.
+void View::resolveRange() const {
+  stored_.clear();
+  std::vector<std::vector<Sql>> combinations(1);
+  for (const auto& [field, value, asStored] : range_) {
+    std::vector<Value>& stored = stored_.emplace_back();
+    const auto column = [target = field](const Value& text) { return Sql::equal(target->label(), *target, text); };
+    if (asStored || !field->isText()) {
+      stored.push_back(asStored ? value : storable(value));
+      for (std::vector<Sql>& conditions : combinations) conditions.push_back(column(stored.front()));
+      continue;
+    }
+    const std::string text = clip(field->converted(value).text());
+    const Value highest(padded(text, std::max(field->width() + 1, characterCount(text))));
+    std::vector<std::vector<Sql>> longer;
+    for (const std::vector<Sql>& conditions : combinations) {
+      Value from(text);
+      for (bool first = true;; first = false) {
+        std::vector<Sql> seek = conditions;
+        seek.push_back(Sql(field->label()) + (first ? " >= " : " > ") + Sql::parameter(from) + " AND " +
+                       field->label() + " <= " + Sql::parameter(highest));
+        const std::vector<Row> next = (fmt::format("SELECT {} FROM {} WHERE ", field->label(), table_->sqlName()) +
+                                       Sql::joined(seek, " AND ") + fmt::format(" ORDER BY {} LIMIT 1", field->label()))
+                                          .readPrepared({field});
+        if (next.empty()) break;
+        from = next[0][0];
+        if (clip(from.textView()) != text) continue;  // such as a tab after the code
+        if (std::ranges::none_of(stored, [&](const Value& each) { return isSame(each, from); })) {
+          stored.push_back(from);
+        }
+        longer.push_back(conditions);
+        longer.back().push_back(column(from));
+      }
+    }
+    if (stored.empty()) {
+      stored.emplace_back(text);
+      for (std::vector<Sql>& conditions : combinations) conditions.push_back(column(stored.front()));
+    } else {
+      combinations = std::move(longer);
+    }
+  }
 }
 
 /// What the first and the last row share at the start of the order, and the scale of the field in which they differ.
@@ -258,11 +329,16 @@ Fields View::identityFields() const {
   return identity;
 }
 
-/// The whole order, without the fields that the range fixes.
+/// The whole order, without the fields that the range fixes. A field of the range that stands for several stored
+/// texts comes last, so that the rows of each lie among the others in the order that the user sees.
 Fields View::freeOrder() const {
   Fields order = extended(fieldsOf(order_), identityFields());
-  for (const auto& [field, value] : range_) std::erase(order, field);
-  return order;
+  Fields several;
+  for (std::size_t index = 0; index < range_.size(); ++index) {
+    std::erase(order, range_[index].field);
+    if (index < stored_.size() && stored_[index].size() > 1) several.push_back(range_[index].field);
+  }
+  return extended(order, several);
 }
 
 Row View::valuesOf(const Fields& fields, const Row& row) const {

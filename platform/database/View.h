@@ -13,6 +13,18 @@ namespace qarn1 {
 
 enum class Join { Inner, Outer };
 
+/// One field of a range, and the value that it must have. A text that the user or the session gives also stands for
+/// the stored texts that other programs padded with blanks; one copied from a stored row (`asStored`), such as a
+/// parent's key, is sought as it is stored, whatever bytes it holds.
+struct RangeValue {
+  Field* field;
+  Value value;
+  bool asStored = false;
+
+  /// Stored texts that differ only in their trailing blanks are other values here.
+  friend bool operator==(const RangeValue& one, const RangeValue& other);
+};
+
 /// An ordered and filtered reading of a table, and of others joined to it. It reads a page at a time by key, never
 /// by offset, and holds nothing open between calls. Reading throws DatabaseError.
 ///
@@ -26,7 +38,7 @@ class View {
   /// The identity's missing fields are appended. Without an order the view follows the identity.
   void setOrder(std::vector<Field*> fields);
   /// Only the rows whose fields have these values.
-  void setRange(std::vector<std::pair<Field*, Value>> equal);
+  void setRange(std::vector<RangeValue> equal);
   /// Only the rows that meet a condition such as "UPPER(BDG:DESCRIPCION) >= 'A' AND BDG:TIPO <> LOC:TIPO"; blank for
   /// all. See Filter.h for the language. The text is parsed, and bound fields are read, at each reading.
   void setFilter(std::string_view text);
@@ -74,6 +86,7 @@ class View {
     Join kind;
   };
 
+  void resolveRange() const;
   std::optional<Spread> spread() const;
   std::vector<Table*> tables() const;
   std::vector<const Field*> identityFields() const;
@@ -83,7 +96,10 @@ class View {
 
   Table* table_;
   std::vector<Field*> order_;
-  std::vector<std::pair<Field*, Value>> range_;
+  std::vector<RangeValue> range_;
+  /// What each value of the range stands for among the stored texts, as last looked up: more than one where other
+  /// programs padded some, and then the field joins the end of the order.
+  mutable std::vector<std::vector<Value>> stored_;
   std::string filter_;
   std::vector<const Field*> bound_;
   std::vector<Joined> joins_;

@@ -41,6 +41,10 @@ bool DropListView::takeKeyWhileOpen(const Keystroke& key) {
 
 bool DropListView::takeKey(const Keystroke& key) {
   if (view()->isVisible()) return takeKeyWhileOpen(key);
+  if (key.is(Qt::Key_F4) && !readOnly_) {
+    showPopup();
+    return true;
+  }
   if (key.isCommand() || key.is(Qt::Key_Insert) || readOnly_) return false;
   QKeyEvent event = key.event();
   keyPressEvent(&event);
@@ -48,7 +52,13 @@ bool DropListView::takeKey(const Keystroke& key) {
 }
 
 void DropListView::showPopup() {
-  if (!readOnly_) QComboBox::showPopup();
+  if (readOnly_) return;
+  QComboBox::showPopup();
+  // On a value that is none of its entries the keys start from the first entry, and Enter takes it: show it so.
+  if (currentIndex() < 0 && count() > 0) {
+    const QModelIndex first = model()->index(0, modelColumn(), rootModelIndex());
+    view()->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+  }
 }
 
 void DropListView::paintEvent(QPaintEvent*) {

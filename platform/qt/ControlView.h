@@ -35,8 +35,12 @@ class ControlView {
   virtual bool takeKey(const Keystroke&) { return false; }
   /// Its text, if the user has changed it since this was last asked.
   virtual std::optional<std::string> takeEdit() { return std::nullopt; }
+  /// Whether `takeEdit` would give a text.
+  virtual bool isEdited() const { return false; }
   /// What the thread should know before it takes another key.
   virtual std::optional<Input> takeReport() { return std::nullopt; }
+  /// Where a pop-up menu that the keyboard asks for opens, on the screen: below the control.
+  virtual QPoint menuPlace() { return widget()->mapToGlobal(QPoint(0, widget()->height())); }
 
  protected:
   Input input(Input::Kind kind, int index = 0) const;

@@ -23,9 +23,62 @@ void shadeIfReadOnly(QWidget& editor, bool readOnly) {
 
 bool holdsFocus(const QWidget& widget) { return widget.window()->focusWidget() == &widget; }
 
+bool isLineBreak(QChar character) {
+  return character == '\n' || character == '\r' || character == QChar::LineSeparator ||
+         character == QChar::ParagraphSeparator;
+}
+
+bool isPair(const QString& text, qsizetype first) {
+  return first + 1 < text.size() && text[first].isHighSurrogate() && text[first + 1].isLowSurrogate();
+}
+
+/// The characters that the user sees, not the UTF-16 halves.
+qsizetype characterCount(const QString& text) {
+  qsizetype count = 0;
+  for (qsizetype at = 0; at < text.size(); at += isPair(text, at) ? 2 : 1) ++count;
+  return count;
+}
+
+/// The halves of the first characters, never one of a pair.
+qsizetype halvesOf(const QString& text, qsizetype characters) {
+  qsizetype at = 0;
+  for (; at < text.size() && characters > 0; --characters) at += isPair(text, at) ? 2 : 1;
+  return at;
+}
+
 }  // namespace
 
+QValidator::State OneLine::validate(QString& input, int& position) const {
+  // Line breaks at either end go, and each run of them inside becomes one blank.
+  QString line;
+  line.reserve(input.size());
+  qsizetype cursor = position;
+  for (qsizetype at = 0; at < input.size(); ++at) {
+    if (!isLineBreak(input[at])) {
+      line += input[at];
+    } else if (at + 1 < input.size() && !isLineBreak(input[at + 1]) && !line.isEmpty()) {
+      line += ' ';
+    } else if (at < position) {
+      --cursor;
+    }
+  }
+  // What was put in last stands right before the cursor.
+  while (limit_ > 0 && characterCount(line) > limit_) {
+    if (cursor == 0) {
+      line.truncate(halvesOf(line, limit_));
+      break;
+    }
+    const qsizetype width = cursor >= 2 && isPair(line, cursor - 2) ? 2 : 1;
+    line.remove(cursor - width, width);
+    cursor -= width;
+  }
+  input = line;
+  position = static_cast<int>(std::min(cursor, line.size()));
+  return Acceptable;
+}
+
 EntryView::EntryView(const Control& control, Link link) : WidgetView(control, std::move(link)) {
+  setValidator(&oneLine_);
   setAlignment(alignmentOf(control.picture));
   setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   setAcceptDrops(false);
@@ -42,9 +95,13 @@ void EntryView::apply(const ControlState& state) {
   }
   const QString shown = QString::fromStdString(state.text);
   const bool changed = shown != text();
-  // A value that is longer than the entry takes is still shown whole.
-  const int limit = std::max(control().maxLength, static_cast<int>(shown.size()));
-  if (control().maxLength > 0 && limit != maxLength() && (changed || !holdsFocus(*this))) setMaxLength(limit);
+  // A value that is longer than the entry takes is still shown whole. Qt's own limit counts UTF-16 halves, and so
+  // leaves room for a character of two of them in each place.
+  const qsizetype limit = std::max<qsizetype>(control().maxLength, characterCount(shown));
+  if (control().maxLength > 0 && limit != oneLine_.limit() && (changed || !holdsFocus(*this))) {
+    oneLine_.setLimit(limit);
+    setMaxLength(static_cast<int>(2 * limit));
+  }
   if (!changed) return;
 
   setText(shown);
@@ -149,7 +206,8 @@ void TextBoxView::apply(const ControlState& state) {
 
 qsizetype TextBoxView::room() const {
   if (control().maxLength <= 0) return std::numeric_limits<int>::max();
-  return std::max<qsizetype>(0, control().maxLength - toPlainText().size() + textCursor().selectedText().size());
+  return std::max<qsizetype>(
+      0, control().maxLength - characterCount(toPlainText()) + characterCount(textCursor().selectedText()));
 }
 
 bool TextBoxView::takeKey(const Keystroke& key) {
@@ -196,6 +254,9 @@ void TextBoxView::mousePressEvent(QMouseEvent* event) {
   QPlainTextEdit::mousePressEvent(event);
 }
 
-void TextBoxView::insertFromMimeData(const QMimeData* source) { insertPlainText(source->text().left(room())); }
+void TextBoxView::insertFromMimeData(const QMimeData* source) {
+  const QString text = source->text();
+  insertPlainText(text.left(halvesOf(text, room())));
+}
 
 }  // namespace qarn1

@@ -2,12 +2,26 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QValidator>
 
 #include "platform/qt/ControlView.h"
 
 class QToolButton;
 
 namespace qarn1 {
+
+/// What an entry takes as the user types or pastes: one line, of so many characters at most as the user sees them, a
+/// pair of UTF-16 halves being one. What does not fit is cut off where it was put in, as it would be with QLineEdit's
+/// own limit, which counts halves.
+class OneLine : public QValidator {
+ public:
+  void setLimit(qsizetype characters) { limit_ = characters; }
+  qsizetype limit() const { return limit_; }
+  State validate(QString& input, int& position) const override;
+
+ private:
+  qsizetype limit_ = 0;  // none
+};
 
 /// A one-line entry.
 class EntryView : public WidgetView<QLineEdit> {
@@ -18,6 +32,7 @@ class EntryView : public WidgetView<QLineEdit> {
   void takeFocus() override;
   bool takeKey(const Keystroke& key) override;
   std::optional<std::string> takeEdit() override;
+  bool isEdited() const override { return edited_; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -31,6 +46,7 @@ class EntryView : public WidgetView<QLineEdit> {
   bool typing_ = false;
   bool clicked_ = false;
   bool keepsCaret_ = false;  // this scene answers a click, which has placed the caret
+  OneLine oneLine_;
 };
 
 /// An entry with two arrows.
@@ -58,6 +74,7 @@ class TextBoxView : public WidgetView<QPlainTextEdit> {
   void apply(const ControlState& state) override;
   bool takeKey(const Keystroke& key) override;
   std::optional<std::string> takeEdit() override;
+  bool isEdited() const override { return document()->isModified(); }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

@@ -53,6 +53,13 @@ void ListView::apply(const ControlState& state) {
 
 void ListView::takeFocus() { rows_->setFocus(); }
 
+QPoint ListView::menuPlace() {
+  const QRect row = rows_->visualRect(rows_->currentIndex());
+  if (!row.isValid()) return ControlView::menuPlace();
+  const QRect shown = rows_->viewport()->rect();
+  return rows_->viewport()->mapToGlobal(QPoint(std::clamp(row.left(), 0, shown.width() / 2), row.bottom() + 1));
+}
+
 /// The frame shows the focus as an entry's does, since a list may have no highlight, or rows of their own colours.
 void ListView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);

@@ -17,6 +17,8 @@ class ListView : public WidgetView<QFrame> {
   void takeFocus() override;
   bool takeKey(const Keystroke& key) override;
   std::optional<Input> takeReport() override;
+  /// Below the highlighted row.
+  QPoint menuPlace() override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

@@ -18,6 +18,7 @@
 #include "platform/qt/Mail.h"
 #include "platform/qt/Posting.h"
 #include "platform/qt/StationView.h"
+#include "platform/window/Station.h"
 
 namespace qarn1 {
 
@@ -81,6 +82,15 @@ bool QtScreen::launch(const QString& path) { return QDesktopServices::openUrl(QU
 
 bool QtScreen::composeMail(const std::string& subject, const std::vector<std::string>& attachments) {
   return startMailProgram(subject, attachments);
+}
+
+bool QtScreen::holdsChanges() const {
+  return std::ranges::any_of(stations_, [](const auto& station) { return station.second->holdsChanges(); });
+}
+
+void QtScreen::closeAll() const {
+  for (const auto& [station, view] : stations_) view->tellPlacements();
+  Station::closeAll();
 }
 
 StationView* QtScreen::viewOf(const Station& station) const {

@@ -32,6 +32,10 @@ class QtScreen : public Screen {
   // From the main thread.
   /// Null while the station has shown nothing since its last procedure returned.
   StationView* viewOf(const Station& station) const;
+  /// A form holds changes that closing every window would lose.
+  bool holdsChanges() const;
+  /// Closes every window of every thread as cancelled, as Station::closeAll does, where each is now.
+  void closeAll() const;
 
  protected:
   /// Hands a readable file to the desktop, on the main thread. False when no program takes it.

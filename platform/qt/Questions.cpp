@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 
 #include "platform/qt/Placing.h"
@@ -168,9 +172,37 @@ void MenuView::closeEvent(QCloseEvent* event) {
   hide();
 }
 
+namespace {
+
+/// The file system's own model shows sizes and dates as the machine's locale has them: these show them as every other
+/// window does, dates as they are typed.
+class FileColumns final : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    enum { Size = 1, Modified = 3 };
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || (index.column() != Size && index.column() != Modified)) {
+      return QIdentityProxyModel::data(index, role);
+    }
+    const QFileInfo file = files->fileInfo(mapToSource(index));
+    if (index.column() == Modified) return QLocale().toString(file.lastModified(), "dd.MM.yyyy HH:mm");
+    return file.isDir() ? QString() : QLocale().formattedDataSize(file.size(), 1, QLocale::DataSizeTraditionalFormat);
+  }
+};
+
+}  // namespace
+
 FileChooserView::FileChooserView(const Question& question, Reply reply, QWidget* parent)
     : QFileDialog(parent), QuestionView(question, std::move(reply)) {
   setOption(DontUseNativeDialog);
+  setProxyModel(new FileColumns(this));
+  if (auto* details = findChild<QTreeView*>("treeView")) {
+    details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column)
+      details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
   setOption(ReadOnly);
   setFileMode(ExistingFile);
   setWindowTitle(QString::fromStdString(question.caption));

@@ -34,8 +34,12 @@ StationView::~StationView() {
 
 void StationView::apply(const Scene& scene) {
   waiting_ = scene.waiting;
+  waitingLong_ = !scene.longWait.empty();
   polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
+  dropsTyping_ = scene.dropsTyping;
+  // What was typed before the run's first scene came was typed after the key that started it.
+  if (dropsTyping_ && !question_) held_.clear();
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
     Handover::retire(*std::exchange(question_, nullptr)->widget());
   }
@@ -50,6 +54,7 @@ void StationView::apply(const Scene& scene) {
     windows_.pop_back();
   }
   while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
+  if (!windows_.empty()) windows_.back()->tellWait(scene.longWait);
   if (scene.question && !question_) openQuestion(*scene.question);
   resume();
 }
@@ -72,13 +77,16 @@ void StationView::openWindow(std::shared_ptr<const WindowState> state) {
 
 void StationView::openQuestion(const Question& question) {
   QWidget* parent = top();
+  questionTellsFailure_ = question.kind == Question::Kind::Message && question.icon == MessageIcon::Error;
   const auto reply = [station = station_](Input input) { station->send(std::move(input)); };
   if (question.kind == Question::Kind::Menu) {
     auto* menu = new MenuView(question, reply, parent);
     question_ = menu;
     owned_.emplace_back(menu);
-    const QWidget* focus = parent ? parent->focusWidget() : nullptr;
-    menu->popup(rightClick_.value_or(focus ? focus->mapToGlobal(focus->rect().center()) : QCursor::pos()));
+    // Opened by the keyboard, it stands at what the keys work on, on its first entry, so that Enter takes that.
+    const QPoint place = windows_.empty() ? QCursor::pos() : windows_.back()->menuPlace();
+    menu->popup(rightClick_.value_or(place));
+    if (!menu->actions().isEmpty()) menu->setActiveAction(menu->actions().front());
     return;
   }
   if (question.kind == Question::Kind::File) {
@@ -119,6 +127,10 @@ void StationView::resume() {
   if (delivering_) return;
   resumption_.stop();
   while (takesInput()) {
+    if (hasKeysForTheWindow()) {
+      held_.insert(held_.begin(), typedInWait_.begin(), typedInWait_.end());
+      typedInWait_.clear();
+    }
     if (auto report = question_ ? std::nullopt : windows_.back()->takeReport()) {
       send(std::move(*report));
     } else if (held_.empty()) {
@@ -139,6 +151,14 @@ void StationView::deliver(const Keystroke& key) {
   } else {
     windows_.back()->takeKey(key);
   }
+}
+
+bool StationView::holdsChanges() const {
+  return std::ranges::any_of(windows_, [](const WindowView* window) { return window->holdsChanges(); });
+}
+
+void StationView::tellPlacements() const {
+  for (const WindowView* window : windows_) window->tellPlacement(*station_);
 }
 
 bool StationView::owns(const QWidget* window) const { return std::ranges::find(owned_, window) != owned_.end(); }
@@ -180,9 +200,28 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
 bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
-  for (Keystroke& key : keyboard_.read(event)) held_.push_back(std::move(key));
+  for (Keystroke& key : keyboard_.read(event)) {
+    if (waitingLong_ && key.name() == "Esc" && !question_) {
+      station_->giveUp();
+    } else if (dropsTyping_ && !question_) {
+      continue;  // a bulk run is under way: no key may start it again
+    } else if (waitingLong_) {
+      typedInWait_.push_back(std::move(key));
+    } else {
+      held_.push_back(std::move(key));
+    }
+  }
   resume();
   return true;
+}
+
+bool StationView::isCancelButton(const QWidget& widget) const {
+  if (question_ || windows_.empty()) return false;
+  return std::ranges::any_of(windows_.back()->views(), [&](const auto& each) {
+    ControlView& view = *each.second;
+    return view.control().isCancel && view.control().kind == ControlKind::Button &&
+           (view.widget() == &widget || view.widget()->isAncestorOf(&widget));
+  });
 }
 
 bool StationView::refusesMouse(QWidget& widget, const QEvent& event) {
@@ -195,6 +234,7 @@ bool StationView::refusesMouse(QWidget& widget, const QEvent& event) {
     if (press) rightClick_ = static_cast<const QMouseEvent&>(event).globalPosition().toPoint();
     return false;
   }
+  if (press && waitingLong_ && isCancelButton(widget)) station_->giveUp();
   // The first click of a double click has itself made the thread busy, as each turn of the wheel does.
   if (event.type() == QEvent::MouseButtonDblClick) return !qobject_cast<QAbstractItemView*>(widget.parentWidget());
   return event.type() != QEvent::Wheel;
@@ -205,6 +245,8 @@ void StationView::takeClose(const QWidget& window) {
     raiseTop();
   } else if (question_) {
     question_->dismiss();
+  } else if (waitingLong_) {
+    station_->giveUp();
   } else if (takesInput()) {
     Input input;
     input.kind = Input::Kind::Close;

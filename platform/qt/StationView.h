@@ -30,8 +30,12 @@ class StationView : public QObject {
   void send(Input input);
 
   bool isEmpty() const { return windows_.empty() && !question_; }
+  /// One of its windows is a form that holds changes.
+  bool holdsChanges() const;
+  /// Tells the thread where each of its windows is, for them to keep when every window is closed at once.
+  void tellPlacements() const;
   /// The thread waits, and has dealt with every input and every key.
-  bool isSettled() const { return isAtRest() && held_.empty() && !resumption_.isActive(); }
+  bool isSettled() const { return isAtRest() && held_.empty() && !hasKeysForTheWindow() && !resumption_.isActive(); }
   const std::vector<WindowView*>& windows() const { return windows_; }
   QuestionView* question() const { return question_; }
   /// The question, or else the last window; null when there is neither.
@@ -42,11 +46,16 @@ class StationView : public QObject {
 
  private:
   bool takesInput() const { return polling_ || isAtRest(); }
+  /// Whether the keys typed during a long wait are still to go to the window.
+  bool hasKeysForTheWindow() const {
+    return !typedInWait_.empty() && !waitingLong_ && !(question_ && questionTellsFailure_);
+  }
   bool isAtRest() const;
   bool owns(const QWidget* window) const;
   bool takeKey(QWidget& window, const QKeyEvent& event);
   bool refusesMouse(QWidget& widget, const QEvent& event);
   void takeClose(const QWidget& window);
+  bool isCancelButton(const QWidget& widget) const;
   void resume();
   void deliver(const Keystroke& key);
 
@@ -61,10 +70,15 @@ class StationView : public QObject {
   std::vector<QPointer<QWidget>> owned_;  // closed ones too, for as long as keys may be on their way to them
   bool polling_ = false;
   bool waiting_ = false;
+  bool waitingLong_ = false;
+  bool dropsTyping_ = false;
   long inputsTaken_ = 0;
 
   Keyboard keyboard_;
   std::deque<Keystroke> held_;
+  /// Typed during a long wait, for the window: a message that tells how the wait failed does not take them.
+  std::deque<Keystroke> typedInWait_;
+  bool questionTellsFailure_ = false;
   QTimer resumption_;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs

@@ -10,6 +10,7 @@
 #include "platform/qt/Displays.h"
 #include "platform/qt/Placing.h"
 #include "platform/qt/WindowBuilder.h"
+#include "platform/window/Station.h"
 
 namespace qarn1 {
 namespace {
@@ -148,6 +149,11 @@ void WindowView::fitContents() {
   if (!isVisible()) resize(wanted);
 }
 
+QPoint WindowView::menuPlace() const {
+  if (ControlView* view = focusedView(); view && view->widget()->isVisible()) return view->menuPlace();
+  return mapToGlobal(rect().center());
+}
+
 ControlView* WindowView::focusedView() const {
   const auto found = views_.find(state_->focus);
   return found == views_.end() ? nullptr : found->second;
@@ -165,6 +171,10 @@ bool WindowView::event(QEvent* event) {
 QString WindowView::statusText() const { return status_->text(); }
 QString WindowView::noticeText() const { return notice_->text(); }
 
+void WindowView::tellWait(const std::string& wait) {
+  notice_->setText(QString::fromStdString(wait.empty() ? state_->notice : wait));
+}
+
 void WindowView::takeKey(const Keystroke& key) {
   // A drop list that was opened with the mouse does not have the focus yet.
   const QWidget* popup = QApplication::activePopupWidget();
@@ -181,6 +191,15 @@ std::optional<Input> WindowView::takeReport() {
     if (auto report = view->takeReport()) return report;
   }
   return std::nullopt;
+}
+
+bool WindowView::holdsChanges() const {
+  const ControlView* focused = focusedView();
+  return state_->holdsChanges || (state_->guardsChanges && focused && focused->isEdited());
+}
+
+void WindowView::tellPlacement(Station& station) const {
+  if (!isMaximized() && !isMinimized()) station.place(state_->id, placementOf(*this));
 }
 
 void WindowView::complete(Input& input) {

@@ -11,6 +11,8 @@ class QScrollArea;
 
 namespace qarn1 {
 
+class Station;
+
 /// One procedure's window: its controls, above a status bar.
 class WindowView : public QWidget {
  public:
@@ -23,13 +25,21 @@ class WindowView : public QWidget {
   std::optional<Input> takeReport();
   /// Addresses an input to this window, and adds the pending edit and the placement.
   void complete(Input& input);
+  /// It is a form that holds changes, some of them perhaps typed and not yet sent.
+  bool holdsChanges() const;
+  /// Tells the thread where the window is, for it to keep should it be closed without another input.
+  void tellPlacement(Station& station) const;
 
   const WindowState& state() const { return *state_; }
   /// By the id of the control or prompt.
   const std::map<int, ControlView*>& views() const { return views_; }
   ControlView* focusedView() const;
+  /// Where a pop-up menu that the keyboard asks for opens: at the control that has the focus.
+  QPoint menuPlace() const;
   QString statusText() const;
   QString noticeText() const;
+  /// Shows what the thread waits for in place of the notice, until it is told an empty text.
+  void tellWait(const std::string& wait);
 
  protected:
   bool event(QEvent* event) override;

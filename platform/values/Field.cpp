@@ -25,6 +25,12 @@ Value limitedTo(const Value& value) {
 /// No column can store an infinity, and no picture can show one.
 double finite(double number) { return std::isfinite(number) ? number : 0; }
 
+/// A number of so many digits, of which so many are decimals, stops at its limit too: 5,2 at 999.99.
+double limitedTo(double number, int width, int places) {
+  const double largest = std::pow(10.0, width - places) - std::pow(10.0, -places);
+  return std::clamp(rounded(finite(number), places), -largest, largest);
+}
+
 }  // namespace
 
 Field::Field(FieldType type, int width, int places, Group* owner, std::string_view name)
@@ -45,7 +51,10 @@ Field& Field::operator=(const Value& value) {
   return *this;
 }
 
-Field& Field::operator=(const Field& other) { return *this = other.value(); }
+Field& Field::operator=(const Field& other) {
+  if (this != &other) assign(other.value());
+  return *this;
+}
 
 Field& Field::operator+=(const Value& amount) { return *this = Value(number() + amount.number()); }
 
@@ -57,7 +66,7 @@ Value Field::converted(const Value& value) const {
     case FieldType::String:
       return value.isText() ? fittedText(value.textView(), width_) : fittedText(value.text(), width_);
     case FieldType::Byte:
-      return static_cast<std::uint8_t>(value.integer());
+      return limitedTo<std::uint8_t>(value);
     case FieldType::Short:
       return limitedTo<std::int16_t>(value);
     case FieldType::Long:
@@ -66,7 +75,7 @@ Value Field::converted(const Value& value) const {
     case FieldType::Real:
       return finite(value.number());
     case FieldType::Decimal:
-      return rounded(finite(value.number()), places_);
+      return limitedTo(value.number(), width_, places_);
   }
   return value;
 }

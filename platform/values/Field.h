@@ -35,7 +35,8 @@ class Field {
   bool isBlank() const { return value().isBlank(); }
   void clear() { assign(Value()); }
 
-  /// What the field would hold if `value` were assigned to it.
+  /// What the field would hold if `value` were assigned to it. A number beyond the field's range stops at its limit,
+  /// whatever its type, and one that is no number at all, or infinite, is 0.
   Value converted(const Value& value) const;
   /// False when the field would cut this text, or when this number is beyond its range.
   bool canHold(const Value& value) const;

@@ -13,6 +13,8 @@ namespace {
 
 /// A double tells this many decimal digits apart; what follows them is noise from binary arithmetic.
 constexpr int significantDigits = 15;
+/// Those that a few additions leave intact.
+constexpr int reliableDigits = significantDigits - 1;
 
 struct Character {
   utf8proc_int32_t codePoint;  // negative for a broken byte
@@ -85,6 +87,19 @@ std::string trim(std::string_view text) { return std::string(trimmedView(text));
 std::string upper(std::string_view text) { return withEachCharacter(text, utf8proc_toupper); }
 
 std::string lower(std::string_view text) { return withEachCharacter(text, utf8proc_tolower); }
+
+std::string withoutLineBreaks(std::string_view text) {
+  constexpr std::string_view kBreaks = "\r\n";
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t at = text.find_first_not_of(kBreaks); at < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(kBreaks, at), text.size());
+    line.append(text.substr(at, end - at));
+    at = text.find_first_not_of(kBreaks, end);
+    if (at != std::string_view::npos) line += ' ';
+  }
+  return line;
+}
 
 bool isBlank(std::string_view text) { return clippedView(text).empty(); }
 
@@ -161,6 +176,17 @@ double rounded(double number, int places) {
   if (!(std::abs(scaled) < 1e15)) return number;  // it has no digits left at that place
   const double result = std::round(withoutNoise(scaled)) / scale;
   return result == 0 ? 0 : result;  // never "-0"
+}
+
+double amountSum(double one, double other) {
+  const double largest = std::max({std::abs(one), std::abs(other), 1.0});
+  const int wholeDigits = static_cast<int>(std::min<double>(std::log10(largest) + 1, reliableDigits));
+  return rounded(one + other, reliableDigits - wholeDigits);
+}
+
+int compareAmounts(double one, double other) {
+  const double difference = amountSum(one, -other);
+  return (difference > 0) - (difference < 0);
 }
 
 }  // namespace qarn1

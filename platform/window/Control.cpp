@@ -49,7 +49,7 @@ Column& Column::under(std::string groupHeading) {
 }
 
 Control& Control::named(std::string controlName) { return set(*this, &Control::name, std::move(controlName)); }
-Control& Control::hint(std::string help) { return tip(help).message(help); }
+Control& Control::hint(const std::string& help) { return tip(help).message(help); }
 Control& Control::tip(std::string help) { return set(*this, &Control::tipText, std::move(help)); }
 Control& Control::message(std::string help) { return set(*this, &Control::messageText, std::move(help)); }
 Control& Control::icon(std::string file) { return set(*this, &Control::iconName, std::move(file)); }
@@ -161,7 +161,7 @@ Control option(Field& field, std::string title, Controls radios) {
   return control;
 }
 
-Control radio(std::string text) { return make(ControlKind::Radio, {}, text).stores(withoutMnemonic(text)); }
+Control radio(const std::string& text) { return make(ControlKind::Radio, {}, text).stores(withoutMnemonic(text)); }
 
 Control dropList(Field& field, std::string_view choices) {
   Control control = bound(ControlKind::DropList, field);

@@ -97,7 +97,7 @@ struct Control {
   /// The prompt is a control too, named as this one with ":PROMPT" behind unless another name is given.
   Control& prompt(std::string caption, std::string controlName = {});
   /// The same text as tool tip and status-bar message.
-  Control& hint(std::string help);
+  Control& hint(const std::string& help);
   Control& tip(std::string help);
   Control& message(std::string help);
   Control& icon(std::string file);
@@ -123,7 +123,8 @@ struct Control {
   /// The button that Esc presses. It accepts nothing and closes the window as cancelled.
   Control& asCancel();
   /// This control on a line with a small button that helps to fill it, and perhaps more. The button takes what was
-  /// typed without accepting it, so half a code opens its look-up once, at the right place.
+  /// typed without accepting it, so half a code opens its look-up once, at the right place. Tab passes over the
+  /// button, which F4 in the control presses.
   Control withButton(std::string buttonName, std::string caption = "...", std::vector<Control> more = {}) const;
 };
 
@@ -172,7 +173,7 @@ Control check(Field& field, std::string text);
 /// Radios without a name get the option's with ":RADIO1", ":RADIO2" and so on behind.
 Control option(Field& field, std::string title, Controls radios);
 /// Stores its text, cut to the field, unless `stores` gives it a value.
-Control radio(std::string text);
+Control radio(const std::string& text);
 /// `choices` is "Unico|Compuesto", or with stored values "Insumo|#I|Mano de Obra|#M".
 Control dropList(Field& field, std::string_view choices);
 /// A drop list that positions a list, as `locator` does.

@@ -85,6 +85,10 @@ void LiveControl::choose(int choice) {
 
 bool LiveControl::isChecked() const { return value() == field()->converted(description_->checkedValue); }
 
+void LiveControl::type(std::string text) {
+  typed_ = kind_ == ControlKind::TextBox ? std::move(text) : withoutLineBreaks(text);
+}
+
 bool LiveControl::storeTyped() {
   if (!typed_) return true;
   const std::optional<Value> parsed = kind_ == ControlKind::TextBox ? Value(*typed_) : picture_.parse(*typed_);

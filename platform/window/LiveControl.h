@@ -56,7 +56,8 @@ class LiveControl {
 
   /// Text that the user typed and that has not reached the field.
   const std::optional<std::string>& typed() const { return typed_; }
-  void type(std::string text) { typed_ = std::move(text); }
+  /// A one-line control takes the text without its line breaks.
+  void type(std::string text);
   void discardTyped() { typed_.reset(); }
   /// Writes the typed text into the field. False, keeping it as typed, when it does not fit the picture.
   bool storeTyped();

@@ -29,9 +29,69 @@ bool takesFocus(const LiveControl& control) {
 }
 
 /// A read-only text box is still a stop, since it may have to be scrolled.
-bool isTabStop(const LiveControl& control) {
+bool canStop(const LiveControl& control, bool evenReadOnly = false) {
   return takesFocus(control) && control.isReachable() && !control.description().isSkipped &&
-         (!control.isReadOnly() || control.kind() == ControlKind::TextBox);
+         (!control.isReadOnly() || evenReadOnly || control.kind() == ControlKind::TextBox);
+}
+
+bool isColumn(ControlKind kind) {
+  return kind == ControlKind::Stack || kind == ControlKind::Box || kind == ControlKind::Tab;
+}
+
+bool takesTyping(const Control& control) {
+  return control.kind == ControlKind::Entry || control.kind == ControlKind::Spin ||
+         control.kind == ControlKind::TextBox || control.kind == ControlKind::DropList;
+}
+
+bool holdsTyping(const Control& control) {
+  return takesTyping(control) || std::ranges::any_of(control.children, holdsTyping);
+}
+
+/// What a row of a column puts off until the column's entries are done: what stands at the right of an entry.
+bool waitsForTheColumn(const Control& control) {
+  return control.kind == ControlKind::Check || (control.kind == ControlKind::Button && !control.isAssistant);
+}
+
+void appendInTabOrder(const Control& control, std::vector<const Control*>& order);
+
+/// A row of a column, and the rows within it. `typed` tells whether an entry stood before in the row.
+void appendRow(const Control& row, std::vector<const Control*>& order, std::vector<const Control*>& putOff,
+               bool& typed) {
+  order.push_back(&row);
+  for (const Control& cell : row.children) {
+    if (cell.kind == ControlKind::Line) {
+      appendRow(cell, order, putOff, typed);
+      continue;
+    }
+    appendInTabOrder(cell, typed && waitsForTheColumn(cell) ? putOff : order);
+    typed = typed || takesTyping(cell);
+  }
+}
+
+/// Appends `control` and what it holds in the order that Tab takes them: the layout's, but for the check boxes and
+/// buttons at the right of a column's entries, which come after the entries below them. Text typed down the column
+/// as from a paper form then never lands on them, where a blank would tick a box or press a button.
+void appendInTabOrder(const Control& control, std::vector<const Control*>& order) {
+  order.push_back(&control);
+  if (!isColumn(control.kind)) {
+    for (const Control& child : control.children) appendInTabOrder(child, order);
+    return;
+  }
+  std::vector<const Control*> putOff;
+  const auto takePutOff = [&] {
+    order.insert(order.end(), putOff.begin(), putOff.end());
+    putOff.clear();
+  };
+  for (const Control& row : control.children) {
+    if (!holdsTyping(row)) takePutOff();
+    if (row.kind == ControlKind::Line) {
+      bool typed = false;
+      appendRow(row, order, putOff, typed);
+    } else {
+      appendInTabOrder(row, order);
+    }
+  }
+  takePutOff();
 }
 
 bool isSecured(const LiveControl& control) {
@@ -99,11 +159,18 @@ void LiveWindow::arrange() {
   for (const std::string& name : securedList_) {
     if (!find(name)) throw std::logic_error(label_ + " secures a control that it does not have: " + name);
   }
+  std::vector<const Control*> described;
+  appendInTabOrder(*body_, described);
+  std::vector<LiveControl*> layout;
+  for (const Control* control : described) {
+    if (control->promptId >= 0) layout.push_back(byId(control->promptId));
+    layout.push_back(byId(control->id));
+  }
   // The others follow the control before them in the layout.
   auto place = order_.begin();
-  for (const auto& control : controls_) {
-    const auto named = std::ranges::find(order_, control.get());
-    place = 1 + (named != order_.end() ? named : order_.insert(place, control.get()));
+  for (LiveControl* control : layout) {
+    const auto named = std::ranges::find(order_, control);
+    place = 1 + (named != order_.end() ? named : order_.insert(place, control));
   }
 }
 
@@ -151,12 +218,34 @@ void LiveWindow::setFocus(LiveControl& control) {
   focus_ = stopFor(control);
 }
 
+/// Tab goes from entry to entry, and F4 opens an entry's "..." or calendar button. The button is for the mouse, unless
+/// its entry cannot take the cursor; an entry that only its button fills is still a stop, for F4.
+bool LiveWindow::isStop(const LiveControl& control) const {
+  if (control.description().isAssistant) {
+    const auto helped = std::ranges::find_if(controls_, [&](const auto& each) {
+      return each->parent() == control.parent() && takesFocus(*each) && !each->description().isAssistant;
+    });
+    return canStop(control) && (helped == controls_.end() || !isStop(**helped));
+  }
+  if (canStop(control)) return true;
+  const LiveControl* assistant = control.takesText() ? assistantOf(control) : nullptr;
+  return assistant && canStop(control, true) && canStop(*assistant);
+}
+
+LiveControl* LiveWindow::assistantOf(const LiveControl& control) const {
+  if (!control.parent() || control.description().isAssistant) return nullptr;
+  const auto found = std::ranges::find_if(controls_, [&](const auto& each) {
+    return each->parent() == control.parent() && each->description().isAssistant;
+  });
+  return found == controls_.end() ? nullptr : found->get();
+}
+
 LiveControl* LiveWindow::stopFor(LiveControl& control) const {
   if (takesFocus(control) && control.isReachable()) return &control;
   if (control.kind() == ControlKind::Radio) return stopFor(*control.parent());
   if (control.kind() == ControlKind::Prompt && control.description().kind != ControlKind::Prompt) {
     LiveControl& labelled = *byId(control.description().id);
-    return isTabStop(labelled) ? &labelled : nextStop(&labelled);
+    return isStop(labelled) ? &labelled : nextStop(&labelled);
   }
   return nextStop(&control);
 }
@@ -166,7 +255,7 @@ LiveControl* LiveWindow::nextStop(const LiveControl* from, bool backwards) const
   const auto start = from ? std::ranges::find(order_, from) - order_.begin() : count - 1;
   for (std::ptrdiff_t step = 1; step <= count; ++step) {
     LiveControl* candidate = order_[(start + (backwards ? count - step : step)) % count];
-    if (isTabStop(*candidate)) return candidate;
+    if (isStop(*candidate)) return candidate;
   }
   return nullptr;
 }
@@ -179,7 +268,7 @@ std::vector<LiveControl*> LiveWindow::withMnemonic(std::string_view letter) cons
     if (control->kind() == ControlKind::Tab) return !control->isUsable() || !control->parent()->isReachable();
     // The prompt of something that cannot be typed into leaves its letter to the others.
     const LiveControl& labelled = *byId(control->description().id);
-    return !control->isReachable() || (&labelled != control && !isTabStop(labelled));
+    return !control->isReachable() || (&labelled != control && !isStop(labelled));
   });
   return inTurn;
 }
@@ -197,6 +286,8 @@ void LiveWindow::update() {
   state->status = status_;
   state->notice = notice_.empty() && focus_ ? focus_->description().messageText : notice_;
   state->focus = focus_ ? focus_->id() : -1;
+  state->guardsChanges = guardsChanges_;
+  state->holdsChanges = holdsChanges_;
   state->controls.reserve(controls_.size());
   for (const auto& control : controls_) state->controls.push_back(control->state());
   Station::current().update(std::move(state));

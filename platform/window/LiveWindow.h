@@ -32,13 +32,21 @@ class LiveWindow {
   void setFocus(LiveControl& control);
   /// The tab stop after `from` (the first when null), or before it.
   LiveControl* nextStop(const LiveControl* from, bool backwards = false) const;
+  /// The "..." or calendar button on the control's line, which helps to fill it; null when it has none.
+  LiveControl* assistantOf(const LiveControl& control) const;
   /// What Alt with that letter means, in window order from the focus on.
   std::vector<LiveControl*> withMnemonic(std::string_view letter) const;
 
+  const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
   void setStatus(std::string status) { status_ = std::move(status); }
   /// Shown in the status bar until the next input.
   void setNotice(std::string notice) { notice_ = std::move(notice); }
+  /// For a form that writes: whether it holds changes that closing it would lose.
+  void setChanges(bool guards, bool holds) {
+    guardsChanges_ = guards;
+    holdsChanges_ = holds;
+  }
   const std::optional<Placement>& placement() const { return placement_; }
   void remember(Placement placement) { remembered_ = placement; }
 
@@ -53,6 +61,7 @@ class LiveWindow {
 
  private:
   LiveControl& add(Control& control, LiveControl* parent);
+  bool isStop(const LiveControl& control) const;
   LiveControl* stopFor(LiveControl& control) const;
   void arrange();
   void update();
@@ -72,6 +81,8 @@ class LiveWindow {
   std::optional<Placement> remembered_;
   std::optional<Placement> placement_;
   bool shown_ = false;
+  bool guardsChanges_ = false;
+  bool holdsChanges_ = false;
 };
 
 }  // namespace qarn1

@@ -79,6 +79,10 @@ struct WindowState {
   std::string notice;  // the focused control's message, or why its text was refused
   int focus = -1;
   std::vector<ControlState> controls;  // by Control::id and Control::promptId
+  /// A form that writes: what the user types into it is a change that closing would lose.
+  bool guardsChanges = false;
+  /// It holds such changes that the thread knows of.
+  bool holdsChanges = false;
 };
 
 /// Something small that a thread waits for, above its windows (if it has any).
@@ -103,6 +107,12 @@ struct Scene {
   long inputsTaken = 0;
   /// The thread is busy with a batch, and takes inputs between its steps.
   bool polling = false;
+  /// What the top window tells while the thread waits for something that has gone on, such as a silent server, and
+  /// that the user may give up; empty while it does not.
+  std::string longWait;
+  /// The thread is busy with a run that a key must not start again: what is typed meanwhile is dropped, save the
+  /// answers to its questions.
+  bool dropsTyping = false;
 };
 
 struct Input {

@@ -23,15 +23,19 @@ Registry& registry() {
   return instance;
 }
 
+thread_local Station* ownStation = nullptr;
+
 class ThreadStation {
  public:
   ThreadStation() {
+    ownStation = station_.get();
     const std::lock_guard lock(registry().mutex);
     registry().stations.insert(station_.get());
   }
 
   ~ThreadStation() {
     station_->idle();
+    ownStation = nullptr;
     const std::lock_guard lock(registry().mutex);
     registry().stations.erase(station_.get());
   }
@@ -49,6 +53,8 @@ Station& Station::current() {
   return station.get();
 }
 
+Station* Station::existing() { return ownStation; }
+
 int Station::newId() {
   static std::atomic<int> last = 0;
   return ++last;
@@ -65,9 +71,38 @@ void Station::closeAll(bool closing) {
   everythingCloses = closing;
   const std::lock_guard lock(registry().mutex);
   for (Station* station : registry().stations) {
+    if (closing) station->giveUp();
     const std::lock_guard waiting(station->mutex_);
     station->arrived_.notify_one();
   }
+}
+
+void Station::giveUp() {
+  const std::lock_guard lock(giveUpMutex_);
+  if (giveUp_) giveUp_();
+}
+
+void Station::beginLongWait(std::function<void()> giveUp) {
+  {
+    const std::lock_guard lock(giveUpMutex_);
+    giveUp_ = std::move(giveUp);
+  }
+  scene_.longWait = "Esperando al servidor… Pulse Esc para dejar de esperar.";
+  publish();
+}
+
+void Station::endLongWait() {
+  {
+    const std::lock_guard lock(giveUpMutex_);
+    giveUp_ = nullptr;
+  }
+  scene_.longWait.clear();
+  publish();
+}
+
+void Station::place(int windowId, Placement placement) {
+  const std::lock_guard lock(mutex_);
+  placed_[windowId] = placement;
 }
 
 void Station::update(std::shared_ptr<const WindowState> window) {
@@ -83,9 +118,16 @@ void Station::remove(int windowId) {
   scene_.polling = false;
   std::erase_if(scene_.windows, [&](const auto& window) { return window->id == windowId; });
   std::erase_if(postponed_, [&](const Input& input) { return input.target == windowId; });
+  const std::lock_guard lock(mutex_);
+  placed_.erase(windowId);
 }
 
 void Station::publish() { show(false); }
+
+void Station::dropTyping(bool dropping) {
+  scene_.dropsTyping = dropping;
+  publish();
+}
 void Station::idle() { show(true); }
 
 void Station::show(bool waiting) {
@@ -104,6 +146,9 @@ Input Station::wait(int windowId) {
   if (auto input = next(windowId)) return std::move(*input);
   Input close;
   close.kind = Input::Kind::Close;
+  close.target = windowId;
+  const std::lock_guard lock(mutex_);
+  if (const auto placed = placed_.find(windowId); placed != placed_.end()) close.placement = placed->second;
   return close;
 }
 

@@ -69,7 +69,7 @@ void CalcularCostoComponentes(CostingLocals& locals, QueueList& QCompCosto, cons
     costed.EXIST = VERCOSTO(costed.ARTICULO, month.ANO, month.MES, PCTO, 1, 0);
     costed.COSTO = PCTO.COSTO;
     costed.COSTOTOTAL = costed.COSTO.number() * costed.CANTIDAD.number();
-    locals.COSTO_POCO += costed.COSTOTOTAL;
+    locals.COSTO_POCO = amountSum(locals.COSTO_POCO.number(), costed.COSTOTOTAL.number());
     rows.push_back(QCompCosto.rowFromFields());
   }
   locals.N_POCI = rows.size();

@@ -12,7 +12,8 @@ namespace qarn1 {
 /// its caller shows, or a batch that writes through them, leaves the caller on the row that it was working on.
 class KeptBuffers {
  public:
-  KeptBuffers(std::initializer_list<Table*> tables) {
+  KeptBuffers(std::initializer_list<Table*> tables) : KeptBuffers(std::vector<Table*>(tables)) {}
+  explicit KeptBuffers(const std::vector<Table*>& tables) {
     for (Table* table : tables) saved_.push_back({table, table->snapshot(), table->lastRead()});
   }
   KeptBuffers(const KeptBuffers&) = delete;

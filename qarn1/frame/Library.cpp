@@ -6,6 +6,7 @@
 #include "qarn1/Qarn1.h"
 #include "suite/business/TRVB.h"
 #include "suite/dictionary/Dictionary.h"
+#include "suite/framework/Help.h"
 #include "suite/pickers/Pickers.h"
 
 namespace qarn1 {
@@ -35,6 +36,7 @@ void INIT(ErrorClass* errors, INIClass* settings) {
   if (started.exchange(true)) return;
   if (errors) setErrorsInForce(errors);
   if (settings) setSettingsInForce(settings);
+  setHelpInForce(showWindowHelp);
   DZ81::INIT(errors, settings);
   QARN0::INIT(errors, settings);
   TRVB::INIT(errors, settings);

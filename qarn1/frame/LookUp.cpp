@@ -1,10 +1,12 @@
 #include "qarn1/frame/LookUp.h"
 
+#include "qarn1/frame/KeptBuffers.h"
+#include "qarn1/frame/Procedure.h"
 #include "qarn1/frame/Scope.h"
 
 namespace qarn1 {
 
-LookUp::LookUp(WindowManager& window, Field& field, std::string_view entryName, std::string_view buttonName)
+LookUp::LookUp(Procedure& window, Field& field, std::string_view entryName, std::string_view buttonName)
     : window_(window), field_(field) {
   if (!entryName.empty()) {
     entry_ = &window[entryName];
@@ -66,12 +68,18 @@ void LookUp::prime() {
   const Value typed = field_;  // the entry may show the very field that is about to be cleared
   for (Field* field : key_->fields()) field->clear();
   primeScope(key_->table());
-  for (const RangeTerm& term : others_) *term.field = term.value();
+  for (const RangeTerm& term : others_) key_->table().takeStored(*term.field, term.value().value);
   *code_ = typed;
 }
 
+Response LookUp::runPicker() {
+  const KeptBuffers shown(window_.shownBuffers(key_->table()));
+  return direct_ ? call(picker_, Request::Select) : window_.Run(picker_, Request::Select);
+}
+
 bool LookUp::pick() {
-  const Response answer = direct_ ? call(picker_, Request::Select) : window_.Run(picker_, Request::Select);
+  const OpeningAt atTheCode(*code_);
+  const Response answer = runPicker();
   if (answer != Response::Completed) {
     // Or whoever shows the buffer would go on with a row that was only passed over, or with a code that has no row.
     key_->table().restore(earlier_);
@@ -100,6 +108,8 @@ void LookUp::takeEntry(const LiveControl& entry) {
       return lenient_ ? window_.refuseOnce() : window_.refuse();
     }
     if (found_) found_();
+  } else if (blankWhenUnknown_) {
+    key_->table().clear();  // the name beside a code that was erased
   }
   window_.Reset();
 }

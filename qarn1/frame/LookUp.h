@@ -8,18 +8,24 @@
 
 namespace qarn1 {
 
+class Procedure;
+
 /// A code entry that is checked against another table, and its "..." button.
 ///
-/// An accepted code that the table lacks opens the picker; without a pick the entry is refused. A blank code passes
-/// unless the entry is required. The button opens the picker at once. Either way the key's company and warehouse are
-/// the current ones, and the window's lists are read again afterwards. After a pick the cursor goes on to the control
-/// after the code and its button, so that what is typed next lands there.
+/// An accepted code that the table lacks opens the picker, at that code and in the order of the codes; without a pick
+/// the entry is refused. A blank code passes unless the entry is required, as an entry of a text code that identifies
+/// the form's record is. The button, or F4 in the entry, opens the picker at once. Either way the key's company and
+/// warehouse are the current ones, and the window's lists are read again afterwards. After a pick the cursor goes on
+/// to the control after the code and its button, so that what is typed next lands there.
+///
+/// Whatever the picker opens, the window shows afterwards what it showed before, but for the code and its row: the
+/// picker's lists may pass over rows of the form's own table, or of the tables that name its other codes.
 class LookUp {
  public:
   using Action = std::function<void()>;
 
   /// Either name may be blank.
-  LookUp(WindowManager& window, Field& field, std::string_view entryName, std::string_view buttonName);
+  LookUp(Procedure& window, Field& field, std::string_view entryName, std::string_view buttonName);
 
   /// The key to read by, its field that takes the code, and the values of any other fields that it has.
   LookUp& in(const Key& key, Field& code, std::vector<RangeTerm> others = {});
@@ -35,18 +41,23 @@ class LookUp {
   LookUp& onPicked(Action action);
   /// Without a pick the cursor goes back to the entry, but the unknown code may then be saved.
   LookUp& lenient();
-  /// Without a pick an unknown code leaves the table's buffer blank, so that what is shown beside the entry is no
-  /// other code's. For a buffer that nothing else of the window's caller reads while the window is open.
+  /// Without a pick an unknown code leaves the table's buffer blank, and so does a blank code, so that what is shown
+  /// beside the entry is no other code's. For a buffer that nothing else of the window's caller reads while the window
+  /// is open.
   LookUp& blankWhenUnknown();
+
+  /// The table that the code is looked up in; null until `in` is given.
+  Table* table() const { return key_ ? &key_->table() : nullptr; }
 
  private:
   void takeEntry(const LiveControl& entry);
   void takeButton();
   void prime();
   bool pick();
+  Response runPicker();
   void goOn();
 
-  WindowManager& window_;
+  Procedure& window_;
   Field& field_;
   const LiveControl* entry_ = nullptr;
   const LiveControl* button_ = nullptr;

@@ -46,7 +46,7 @@ Procedure::Procedure(std::string_view name, Window structure) : WindowManager(qu
   if (window().find("?Help")) onAccepted("?Help", [this] { showHelp(); });
 }
 
-Response Procedure::Run(WindowProcedure procedure, Request request) {
+Response Procedure::Run(WindowProcedure procedure, Request request, WriteAlong along) {
   const Request given = hasAnyRight() ? request : Request::View;
   const UpdateRight* const update = updateRightOf(given);
   const std::optional<Request> vouched = update && rights_.*(update->right) ? std::optional(given) : std::nullopt;
@@ -54,11 +54,17 @@ Response Procedure::Run(WindowProcedure procedure, Request request) {
     std::optional<Request> outer;
     ~Vouching() { vouchedUpdate = outer; }
   } vouching{std::exchange(vouchedUpdate, vouched)};
-  return WindowManager::Run(procedure, given);
+  return WindowManager::Run(procedure, given, std::move(along));
 }
 
 LookUp& Procedure::lookUp(Field& field, std::string_view buttonName) {
   const LiveControl* entry = window().controlOf(field);
+  // A text code that identifies the form's record is never blank: one left so is looked up, as an unknown code is.
+  // A number there may well be 0.
+  const Table* own = record();
+  if (entry && own && field.isText() && std::ranges::count(own->identity().fields(), &field) > 0) {
+    (*this)[entry->name()].require();
+  }
   return lookUps_.emplace_back(*this, field, entry ? entry->name() : "?" + field.name(), buttonName);
 }
 
@@ -66,11 +72,22 @@ LookUp& Procedure::lookUpButton(Field& field, std::string_view buttonName) {
   return lookUps_.emplace_back(*this, field, "", buttonName);
 }
 
+std::vector<Table*> Procedure::shownBuffers(const Table& table) const {
+  std::vector<Table*> shown;
+  const auto add = [&](Table* each) {
+    if (each && each != &table && std::ranges::find(shown, each) == shown.end()) shown.push_back(each);
+  };
+  add(record());
+  for (const LookUp& each : lookUps_) add(each.table());
+  return shown;
+}
+
 void Procedure::calendarButton(std::string_view buttonName, Field& day) {
   onAccepted(buttonName, [&day] { day = O_CALENDAR(static_cast<int>(day.integer())); });
 }
 
 void Procedure::requireRight(std::string_view buttonName, bool Rights::*right) {
+  runsInBulk(buttonName);
   onAsk([this, right, &button = (*this)[buttonName]] {
     if (request() == Request::View || !(rights_.*right)) button.disable();
   });
@@ -145,10 +162,8 @@ void Procedure::showHelp() {
   std::string topic = label();
   std::ranges::replace(topic, ':', '_');
   addHelp(topic, help_);
-  const bool enterAccepts = std::ranges::any_of(window().inOrder(), [](const LiveControl* control) {
-    return control->kind() == ControlKind::Button && control->description().isDefault;
-  });
-  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, label(), enterAccepts);
+  const std::string& title = window().title();
+  O_TRAERTF(topic, KPW.APLICACION.text(), kLibrary, isBlank(title) ? label() : title, keys());
 }
 
 void Procedure::defineSecurity() {

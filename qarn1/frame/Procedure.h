@@ -21,7 +21,7 @@ class Procedure : public WindowManager {
 
   using WindowManager::Run;
   /// For a user with none of the four rights, every request becomes a view.
-  Response Run(WindowProcedure procedure, Request request) override;
+  Response Run(WindowProcedure procedure, Request request, WriteAlong along = {}) override;
 
   /// The procedure's own lines in the help window.
   void help(std::string text) { help_ = std::move(text); }
@@ -32,8 +32,12 @@ class Procedure : public WindowManager {
   LookUp& lookUpButton(Field& field, std::string_view buttonName);
   /// A "C" button: it sets `day` from the calendar.
   void calendarButton(std::string_view buttonName, Field& day);
-  /// A button that writes in bulk: it is disabled in view mode, and without that right in this procedure.
+  /// A button that writes in bulk: it is disabled in view mode, and without that right in this procedure. It runs
+  /// only from a press of its own (see `runsInBulk`).
   void requireRight(std::string_view buttonName, bool Rights::*right);
+
+  /// The buffers whose rows the window shows, but for `table`: its own record's, and those of its look-ups.
+  std::vector<Table*> shownBuffers(const Table& table) const;
 
   /// The user's rights in this procedure, from `onAsk` on.
   const Rights& rights() const { return rights_; }
@@ -44,6 +48,8 @@ class Procedure : public WindowManager {
   Level Init() override;
   /// A window that may not write opens its other windows to look, and so does one in view mode.
   bool opensToLook() const override;
+  /// The table whose record a form edits.
+  virtual Table* record() const { return nullptr; }
   /// What a form does between the rights check and control security.
   virtual Level prepare() { return Level::Benign; }
   /// Security takes an entry away together with the button that would fill it.

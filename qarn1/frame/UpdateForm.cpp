@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/classes/Attempt.h"
 #include "platform/classes/RelationManager.h"
 #include "qarn1/frame/Scope.h"
 #include "suite/dictionary/Globals.h"
@@ -38,6 +39,11 @@ UpdateForm::UpdateForm(std::string_view name, Window structure, Table& table, Mo
   onKey("Ctrl+'", [this] { RestoreField(); });
 }
 
+bool UpdateForm::holdsChanges() {
+  if (!shown_) shown_ = table_.snapshot();
+  return hasPendingEdits() || table_.snapshot() != *shown_;
+}
+
 void UpdateForm::primesScope() {
   onPrimeFields([this] { primeScope(table_); });
 }
@@ -56,8 +62,11 @@ Level UpdateForm::prepare() {
 void UpdateForm::PrimeFields() {
   // A list primes the buffer itself. Any other caller may have left it on the last row that was read, or written over
   // that row: the new one keeps what was written, but not that row's internal number.
+  // A key that the list copied from its parent's row stays as that row stores it.
   const Row filled = table_.snapshot();
   const Row lastRead = table_.lastRead();
+  std::vector<std::optional<Value>> taken;
+  for (const Field* field : table_.fields()) taken.push_back(table_.takenOf(*field));
   Access(table_).PrimeRecord();
   if (filled != lastRead) {
     for (std::size_t index = 0; index < filled.size(); ++index) {
@@ -65,7 +74,12 @@ void UpdateForm::PrimeFields() {
       const Value& given = filled[index];
       const bool isTakenNumber =
           !lastRead.empty() && given == lastRead[index] && std::ranges::count(table_.autoNumbers(), field) > 0;
-      if (!given.isBlank() && !isTakenNumber) *field = given;
+      if (given.isBlank() || isTakenNumber) continue;
+      if (taken[index]) {
+        table_.takeStored(*field, *taken[index]);
+      } else {
+        *field = given;
+      }
     }
   }
   for (const Action& prime : primes_) prime();
@@ -78,7 +92,7 @@ void UpdateForm::storeWhatChoicesShow() {
   for (LiveControl* control : window().inOrder()) {
     const Field* const field = control->field();
     if (!field || field->owner() != &table_ || control->description().isLocator) continue;
-    if (control->kind() == ControlKind::Check && !control->isChecked()) {
+    if (control->kind() == ControlKind::Check && !control->isChecked() && !blankBoxes_) {
       control->setValue(field->converted(control->description().uncheckedValue));
     } else if (control->kind() == ControlKind::DropList || control->kind() == ControlKind::Option) {
       if (const int shown = control->choice(); shown > 0) control->choose(shown);
@@ -107,7 +121,10 @@ void UpdateForm::DeleteAction() {
   const std::string question =
       "¿Desea borrar este registro?\n\n" + std::string(table_.title()) + ": " + codesOf(table_);
   if (ask(question, "Confirmar borrado", {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) return;
-  completed_ = Relate(table_).Delete() == Level::Benign;
+  // The form never shows: a refusal is reported under the window that the user is working in.
+  errorsInForce().SetProcedureName(callerLabel());
+  completed_ = writeWholly([this] { return Relate(table_).Delete() == Level::Benign; });
+  errorsInForce().SetProcedureName(label());
   if (completed_) close(Response::Completed);
 }
 
@@ -171,16 +188,76 @@ void UpdateForm::TakeCompleted() {
     completion();
     if (wasRefused()) return;
   }
-  completed_ = save_ ? save_() : Save();
-  if (!completed_) return;
+  std::optional<TableError> refusal;  // of the record itself, rather than of what is written along with it
+  completed_ = writeWholly([this, &refusal] {
+    ErrorStatusClass::ofThisThread().clearError();
+    const bool saved = save_ ? save_() : Save();
+    if (!saved) refusal = lastError();
+    return saved;
+  });
+  if (!completed_) return selectRefused(refusal.value_or(TableError{}));
   history[label()] = table_.snapshot();
   close(Response::Completed);
+}
+
+/// After a save that the database refused, the cursor goes to the entry that holds the cause: a code that another row
+/// has already, or a code that other rows use and that may not change. The first such entry that was changed is
+/// meant, or else the first of them.
+void UpdateForm::selectRefused(const TableError& refusal) {
+  std::vector<const Field*> causes;
+  if (refusal.is(Failure::Duplicate)) {
+    for (const Key* key : table_.keys()) {
+      if (key->isUnique()) causes.insert(causes.end(), key->fields().begin(), key->fields().end());
+    }
+  } else if (refusal.is(Failure::InUse)) {
+    for (const Relation& relation : table_.relations()) {
+      for (const Relation::Link& link : relation.links) causes.push_back(&table_.column(link.parent));
+    }
+  }
+  const auto isChanged = [this](const Field& field) {
+    const std::size_t index = table_.indexOf(field);
+    return request() == Request::Insert || index >= stored_.size() || field.converted(stored_[index]) != field.value();
+  };
+  LiveControl* chosen = nullptr;
+  for (LiveControl* control : window().inOrder()) {
+    const Field* field = control->field();
+    if (!field || std::ranges::count(causes, field) == 0 || !control->takesText() || !control->isUsable() ||
+        control->isReadOnly()) {
+      continue;
+    }
+    if (isChanged(*field)) return select(control->name());
+    if (!chosen) chosen = control;
+  }
+  if (chosen) select(chosen->name());
 }
 
 bool UpdateForm::Save() {
   if (request() == Request::Insert) return Access(table_).Insert() == Level::Benign;
   Access(table_).setLastRead(stored_);
   return Relate(table_).Update() == Level::Benign;
+}
+
+/// Writes the record, and then what the caller writes along with it, in one transaction: both or neither. When either
+/// fails, the failure has been reported and the buffer is as it was.
+bool UpdateForm::writeWholly(const std::function<bool()>& write) {
+  if (!along_) return write();
+  const Row buffer = table_.snapshot();
+  const Row lastRead = table_.lastRead();
+  bool written = false;
+  try {
+    Transaction transaction;
+    written = write() && along_(request());
+    written ? transaction.commit() : transaction.rollBack();
+  } catch (const DatabaseError& error) {
+    failWith(error);
+    reportError(lastError().description());
+    written = false;
+  }
+  if (!written) {
+    table_.restore(buffer);
+    table_.lastRead() = lastRead;
+  }
+  return written;
 }
 
 /// The history key: the focused control gets what its field held in the last record saved.

@@ -31,6 +31,9 @@ class UpdateForm : public Procedure {
   void onPrimeFields(Action action) { primes_.push_back(std::move(action)); }
   /// A new record gets the current company and warehouse.
   void primesScope();
+  /// A check box of a new record that is never touched leaves its field blank, where other programs read a blank
+  /// flag apart from an unticked one.
+  void leavesUntouchedBoxesBlank() { blankBoxes_ = true; }
   /// "Aceptar" was pressed and every entry has passed: the last word on the record, which may be a refusal.
   void onCompleted(Action action) { completions_.push_back(std::move(action)); }
   /// Stands in for `Save`, for a form that writes more than its record. False leaves the form open.
@@ -47,8 +50,11 @@ class UpdateForm : public Procedure {
   void securedUnder(std::string tableWord) { tableWord_ = std::move(tableWord); }
 
  private:
+  Table* record() const override { return &table_; }
   Level prepare() override;
   void Kill() override;
+  bool guardsChanges() const override { return isUpdating(); }
+  bool holdsChanges() override;
   void TakeAccepted(LiveControl& control) override;
 
   bool isUpdating() const { return request() == Request::Insert || request() == Request::Change; }
@@ -59,17 +65,22 @@ class UpdateForm : public Procedure {
   Level applyFieldSecurity();
   void showMode();
   void TakeCompleted();
+  void selectRefused(const TableError& refusal);
   void RestoreField();
+  bool writeWholly(const std::function<bool()>& write);
 
   Table& table_;
   std::string tableWord_{table_.label()};
   ModeTexts texts_;
   Row found_;
   Row stored_;
+  std::optional<Row> shown_;  // the buffer when the form first waited for the user
   bool completed_ = false;
+  bool blankBoxes_ = false;
   std::vector<Action> primes_;
   std::vector<Action> completions_;
   std::function<bool()> save_;
+  WriteAlong along_ = takeWriteAlong();
   std::optional<std::vector<std::string>> securedNames_;
 };
 

@@ -1,5 +1,7 @@
 #include "qarn1/items/ItemBrowse.h"
 
+#include "platform/classes/Attempt.h"
+#include "platform/classes/RelationManager.h"
 #include "qarn1/frame/Frame.h"
 #include "qarn1/items/ItemList.h"
 #include "suite/dictionary/Catalogues.h"
@@ -12,24 +14,27 @@ constexpr int kOwnDescription = 1;
 
 /// Alternate description 01 takes the description of the item in the buffer. It needs no removing when the item is
 /// deleted: the relation does that, in the deletion's own transaction.
-void mirrorDescription() {
+bool mirrorDescription() {
   RDC.clear();
-  primeScope(RDC);
-  RDC.ARTICULO = ART.ARTICULO;
+  Relate(ART).keyChild(RDC);
   RDC.DESCRIP = kOwnDescription;
-  const Level found = Access(RDC).TryFetch(RDC.RDCLLAVE);
+  const Level found = Access(RDC).TryFetch(RDC.RDCLLAVE, Lock::Rows);
+  if (found == Level::Fatal) return false;
   RDC.DESCRIPCION = ART.DESCRIPCION;
-  if (found == Level::Benign) Access(RDC).Update();
-  if (found == Level::Notify) Access(RDC).Insert();
+  return (found == Level::Benign ? Access(RDC).Update() : Access(RDC).Insert()) == Level::Benign;
 }
 
-void defineOwnDescription() {
+/// Another clerk may define it at the same moment, and then it is there.
+bool defineOwnDescription() {
   DES.clear();
   primeScope(DES);
   DES.DESCRIP = kOwnDescription;
-  if (Access(DES).TryFetch(DES.DESLLAVE) != Level::Notify) return;
+  const Level found = Access(DES).TryFetch(DES.DESLLAVE);
+  if (found != Level::Notify) return found == Level::Benign;
   DES.DESCRIPCION = "Defincion 01 de Descripciones de Articulos";  // misspelt, and cut by the field, as it always was
-  Access(DES).Insert();
+  if (Access(DES).TryInsert() != Level::Fatal) return true;
+  reported(DES, Level::Fatal);
+  return false;
 }
 
 }  // namespace
@@ -44,11 +49,10 @@ void setUpItemBrowse(Procedure& window, ItemBrowseLocals& locals, WindowProcedur
     locals.formerDescription = ART.DESCRIPCION;
     return true;
   });
-  items.onResetFromAsk([&locals](Request request, Response response) {
-    const bool saved = response == Response::Completed && request != Request::Delete;
-    if (!saved || ART.DESCRIPCION == locals.formerDescription) return;
-    mirrorDescription();
-    defineOwnDescription();
+  // In the item's own transaction, so that an item is never kept without its description, nor one without the other.
+  items.writesAlong([&locals](Request request) {
+    if (request == Request::Delete || ART.DESCRIPCION == locals.formerDescription) return true;
+    return mirrorDescription() && defineOwnDescription();
   });
   browseBalances(window, items, locals.stock);
 

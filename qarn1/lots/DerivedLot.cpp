@@ -9,7 +9,7 @@
 namespace qarn1 {
 namespace {
 
-/// The digits of a double that a few additions leave intact.
+/// The digits of a double that a few additions leave intact, as sums keep them.
 constexpr int kReliableDigits = 14;
 
 /// The whole number after the one that the text spells; "1" when it spells none.
@@ -29,19 +29,13 @@ std::string successor(std::string_view text) {
 
 }  // namespace
 
-double quantitySum(double one, double other) {
-  const double largest = std::max({std::abs(one), std::abs(other), 1.0});
-  const int wholeDigits = static_cast<int>(std::min<double>(std::log10(largest) + 1, kReliableDigits));
-  return rounded(one + other, kReliableDigits - wholeDigits);
-}
-
 std::vector<SplitMonth> splitLot(const std::vector<MonthFigures>& months, double kept) {
   std::vector<SplitMonth> split;
   for (const MonthFigures& before : months) {
     const bool isCurrent = split.empty();
     const MonthFigures after =
         isCurrent ? MonthFigures{before.initial, kept} : MonthFigures{split.back().oldLot.stock(), before.ofTheMonth};
-    const double moved = quantitySum(before.stock(), -after.stock());
+    const double moved = amountSum(before.stock(), -after.stock());
     // In every month in which the old lot received stock, the derived lot shows its own as received, not as initial.
     // The suite has always had it so, and it is kept.
     const bool received = isCurrent || before.ofTheMonth > 0;

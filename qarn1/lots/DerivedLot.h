@@ -6,19 +6,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/values/Text.h"
+
 // The arithmetic of moving a part of a lot into a lot derived from it.
 
 namespace qarn1 {
-
-/// The sum, without the binary noise that would make 0.3 - 0.1 - 0.2 a negative stock.
-double quantitySum(double one, double other);
 
 /// The quantities of one monthly balance row.
 struct MonthFigures {
   double initial = 0;
   double ofTheMonth = 0;
 
-  double stock() const { return quantitySum(initial, ofTheMonth); }
+  double stock() const { return amountSum(initial, ofTheMonth); }
   bool operator==(const MonthFigures&) const = default;
 };
 

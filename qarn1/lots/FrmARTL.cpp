@@ -5,9 +5,7 @@ namespace qarn1 {
 
 void FrmARTL() {
   UpdateForm form("FrmARTL", Qarn1084(), ARTL, {"Insertando Lote de Articulo", "Cambiando Lote de Articulo"});
-  form.help(
-      "Asigna un lote de la bodega al artículo. Elíjalo con «...»: el número se guarda completo, aunque la casilla "
-      "muestre solo su comienzo.");
+  form.help("Asigna un lote de la bodega al artículo: escriba su lote de control completo, o elíjalo con «...».");
   form.lookUp(ARTL.LOTENROINTERNO, "?CallLookup")
       .in(LIV.LIVLLAVE, LIV.LOTENROINTERNO, {{LIV.COMPANIA, ARTL.COMPANIA}, {LIV.BODEGA, ARTL.BODEGA}})
       .pickWith(BrwLIV)

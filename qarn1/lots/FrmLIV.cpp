@@ -15,9 +15,7 @@ void FrmLIV() {
     LIV.BODEGA = warehouse;
     primeLotNumber();
   });
-  // The look-up clears the word, so only the first one keeps to suppliers: it has always been so.
-  form.onAsk([] { GLO.STRING = "Proveedor"; });
-  takeSupplierAndDates(form);
+  takeSupplierAndDates(form, true);
   form.Run();
 }
 

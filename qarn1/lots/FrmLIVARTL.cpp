@@ -12,7 +12,8 @@ bool saveAndMove(UpdateForm& form, LotMove& move) {
   if (!refusal) return true;
   if (refusal->kind == MoveRefusal::Check) message(refusal->text, "Existencia en Lotes");
   if (refusal->kind == MoveRefusal::Failure) STOP(refusal->text);
-  form.select("?OK");
+  // A check refuses the quantity; after a failed write the same move may simply be tried again.
+  form.select(refusal->kind == MoveRefusal::Check ? "?SAIL:EXIST" : "?OK");
   return false;
 }
 

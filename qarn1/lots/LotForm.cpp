@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "platform/values/Calendar.h"
 #include "qarn1/frame/Frame.h"
 #include "suite/dictionary/Lots.h"
@@ -12,21 +14,67 @@
 namespace qarn1 {
 namespace {
 
-/// No element is set aside for zones or locations. A typed code is sought in the one that the buffer holds, usually
-/// the last one picked, and only a pick stores its element.
+/// More than there are elements of the structure.
+constexpr int kElementsSought = 1000;
+
+/// The elements of the structure that hold `code`, in their order.
+std::vector<std::string> elementsHolding(const Value& code) {
+  View values(DTS);
+  values.setOrder({&DTS.CODIGO, &DTS.INDICE});
+  values.setRange({{&DTS.CODIGO, DTS.CODIGO.converted(code)}});
+  const std::size_t element = *values.indexOf(DTS.INDICE);
+  std::vector<std::string> elements;
+  for (const Row& row : values.first(kElementsSought)) elements.push_back(row[element].text());
+  return elements;
+}
+
+/// The element of the first value at or after `code`, in the order of the codes; blank when there is none.
+std::string elementNearest(const Value& code) {
+  View values(DTS);
+  values.setOrder({&DTS.CODIGO, &DTS.INDICE});
+  const std::vector<Row> found = values.locate(DTS.CODIGO, DTS.CODIGO.converted(code), 1);
+  return found.empty() ? std::string() : found.front()[*values.indexOf(DTS.INDICE)].text();
+}
+
+/// No element is set aside for zones or locations: each place keeps the element of its value beside it. A code is
+/// sought under the place's own element, or under the one element that holds it, which it then takes; the picker
+/// opens on the place's own element, or without one on that of the nearest code, at the code.
 void takePlace(UpdateForm& form, Field& code, Field& element, std::string_view buttonName) {
   LookUp& lookUp = form.lookUp(code, buttonName);
-  lookUp.before([&lookUp] {
-          lookUp.in(DTS.DTSLLAVE, DTS.CODIGO, {{DTS.INDICE, DTS.INDICE.value()}});
-        })
+  lookUp
+      .before([&lookUp, &code, &element] {
+        const std::string own = element.text();
+        std::string soughtIn = own;
+        std::string opensOn = own;
+        if (!code.isBlank()) {
+          const std::vector<std::string> holders = elementsHolding(code.value());
+          if (holders.size() == 1 && holders.front() != own) soughtIn = opensOn = holders.front();
+          if (holders.size() > 1 && std::ranges::find(holders, own) == holders.end()) soughtIn.clear();
+          if (opensOn.empty()) opensOn = elementNearest(code.value());
+        }
+        lookUp.in(DTS.DTSLLAVE, DTS.CODIGO, {{DTS.INDICE, soughtIn}});
+        DTR.INDICE = opensOn;
+      })
       .pickWith(SLCDTR)
-      .onPicked([&element] { element = DTS.INDICE; });
+      .onFound([&element] { element = DTS.INDICE; });
+}
+
+/// Each of the form's supplier look-ups keeps to suppliers, and leaves the category word as it was.
+void SlcPROsuppliers() {
+  struct KeptWord {
+    std::string word = GLO.STRING.text();
+    ~KeptWord() { GLO.STRING = word; }
+  } kept;
+  GLO.STRING = "Proveedor";
+  SlcPROcatg();
 }
 
 }  // namespace
 
-void takeSupplierAndDates(UpdateForm& form) {
-  form.lookUp(LIV.IDTERCERO, "?CallLookup").in(PRO.PROLLAVE, PRO.IDTERCERO).pickWith(SlcPROcatg);
+void takeSupplierAndDates(UpdateForm& form, bool suppliersOnly) {
+  form.lookUp(LIV.IDTERCERO, "?CallLookup")
+      .in(PRO.PROLLAVE, PRO.IDTERCERO)
+      .pickWith(suppliersOnly ? SlcPROsuppliers : SlcPROcatg);
   form.calendarButton("?Button4", LIV.FECHARECIBO);
   form.calendarButton("?Button5", LIV.FECHAVENCMTO);
 }

@@ -6,8 +6,9 @@
 
 namespace qarn1 {
 
-/// The supplier's look-up and the two calendar buttons.
-void takeSupplierAndDates(UpdateForm& form);
+/// The supplier's look-up and the two calendar buttons. The look-up lists the third parties that the category word in
+/// GLO:STRING names, or only suppliers.
+void takeSupplierAndDates(UpdateForm& form, bool suppliersOnly = false);
 /// The look-ups of the zone and of the location.
 void takeZoneAndLocation(UpdateForm& form);
 

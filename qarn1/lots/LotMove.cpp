@@ -42,10 +42,27 @@ std::vector<double> takenFrom(const std::vector<double>& held, double moved) {
   double left = moved;
   for (std::size_t row = 0; row < held.size() && left > 0; ++row) {
     taken[row] = std::clamp(held[row], 0.0, left);
-    left = quantitySum(left, -taken[row]);
+    left = amountSum(left, -taken[row]);
   }
-  if (left != 0 && !taken.empty()) taken.front() = quantitySum(taken.front(), left);
+  if (left != 0 && !taken.empty()) taken.front() = amountSum(taken.front(), left);
   return taken;
+}
+
+/// Which of the two lots a month of the move would leave below zero, and in which month: the clerk typed no negative
+/// number, so the plain refusal of one would not tell what to change.
+std::string belowZero(const Row& stored, const MonthFigures& before, const SplitMonth& split, const Value& oldLot,
+                      double kept, bool isCurrent) {
+  const std::string month = valueIn(stored, SAIL, SAIL.MES).text() + "/" + valueIn(stored, SAIL, SAIL.ANO).text();
+  const bool isOld = split.oldLot.stock() < 0;
+  const double stock = isOld ? split.oldLot.stock() : split.derivedLot.stock();
+  std::string text = fmt::format("El lote {} quedaría con una existencia de {} en {}",
+                                 isOld ? oldLot.text() : "derivado", numberText(stock), month);
+  if (isCurrent && !isOld) {
+    text = fmt::format("El lote conservaría {}, más que los {} del mes.\n", numberText(kept),
+                       numberText(before.ofTheMonth)) +
+           text;
+  }
+  return text;
 }
 
 }  // namespace
@@ -63,7 +80,7 @@ LotMove::LotMove()
 }
 
 bool LotMove::isAskedFor() const {
-  return quantitySum(SAIL.EXIST.number(), -valueIn(openedMonth_, SAIL, SAIL.EXIST).number()) != 0;
+  return compareAmounts(SAIL.EXIST.number(), valueIn(openedMonth_, SAIL, SAIL.EXIST).number()) != 0;
 }
 
 std::optional<MoveRefusal> LotMove::run(const std::function<bool()>& saveLot) {
@@ -91,6 +108,7 @@ std::optional<MoveRefusal> LotMove::run(const std::function<bool()>& saveLot) {
     buffers.keep();
     return std::nullopt;
   } catch (const MoveRefusal& refusal) {
+    connection().runWaitingActions();  // the reports that the undone transaction held back
     return refusal;
   }
 }
@@ -129,12 +147,12 @@ void LotMove::checkQuantity() const {
   SAI.ARTICULO = item_;
   if (Access(SAI).Fetch(SAI.SAILLAVE, Lock::Rows) == Level::Fatal) giveUp();
 
-  const double itemStock = quantitySum(SAI.Q_INICIAL.number(), SAI.EXIST.number());
-  if (itemStock < kept_) {
+  const double itemStock = amountSum(SAI.Q_INICIAL.number(), SAI.EXIST.number());
+  if (compareAmounts(itemStock, kept_) < 0) {
     refuse(fmt::format("La Existencia {} del Lote a Cambiar es Mayor a la del Articulo {}", numberText(kept_),
                        numberText(itemStock)));
   }
-  if (quantitySum(LotStockBeforeChange.number(), -kept_) < 0) {
+  if (compareAmounts(LotStockBeforeChange.number(), kept_) < 0) {
     refuse("La Existencia a Cambiar es Mayor que Existencia del Lote " + numberText(LotStockBeforeChange.number()));
   }
   if (kept_ < 0) refuse(kNegativeStock);
@@ -157,8 +175,9 @@ void LotMove::planMonths() {
 
   months_.clear();
   for (const SplitMonth& split : splitLot(figures, kept_)) {
-    if (split.hasNegativeStock()) refuse(kNegativeStock);
-    months_.push_back({std::move(stored[months_.size()]), split});
+    const std::size_t index = months_.size();
+    if (split.hasNegativeStock()) refuse(belowZero(stored[index], figures[index], split, oldLot_, kept_, index == 0));
+    months_.push_back({std::move(stored[index]), split});
   }
 }
 

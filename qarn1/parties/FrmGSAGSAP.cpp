@@ -14,9 +14,6 @@ void FrmGSAGSAP() {
       "puede guardar.");
   form.onKill([&] { GSA.restore(group); });
   form.lookUp(GSAP.UPG).in(GSA.GSALLAVE, GSA.UPG).pickWith(BrwGSA).blankWhenUnknown();
-  form.onAccepted("?GSAP:IDTERCERO", [] {
-    if (GSAP.IDTERCERO.isBlank()) PRO.clear();
-  });
   categoryLookUp(form, GSAP.IDTERCERO, "?CallLookup", "Proveedor")
       .in(PRO.PROLLAVE, PRO.IDTERCERO)
       .pickWith(SlcPROcatg)

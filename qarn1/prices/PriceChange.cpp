@@ -18,6 +18,7 @@ namespace {
 struct Outcome {
   std::optional<TableError> failure;
   std::optional<std::string> firstNegativeItem;
+  std::int64_t changed = 0;
 };
 
 std::string statementFor(const PriceRange& range) {
@@ -43,8 +44,11 @@ class PriceWriter {
     const Row& stored = RLP.lastRead();
     values_.insert(values_.end(), {stored[RLP.indexOf(RLP.CNSRLP)], stored[RLP.indexOf(RLP.CODIGO_IDENTIFICADOR)],
                                    RLP.PRECIO.value()});
+    ++written_;
     if (++rows_ == kGroupSize) flush();
   }
+
+  std::int64_t rowsWritten() const { return written_; }
 
   void flush() {
     if (rows_ == 0) return;
@@ -65,6 +69,7 @@ class PriceWriter {
 
   Row values_;
   int rows_ = 0;
+  std::int64_t written_ = 0;
 };
 
 Outcome changePrices(const std::string& statement, const PriceChange& change) {
@@ -90,7 +95,7 @@ Outcome changePrices(const std::string& statement, const PriceChange& change) {
   if (firstNegative) return {{}, firstNegative};
   writer.flush();
   transaction.commit();
-  return {};
+  return {{}, {}, writer.rowsWritten()};
 }
 
 }  // namespace
@@ -101,12 +106,11 @@ PriceRange::Kind PriceRange::kind() const {
 
 double PriceChange::appliedTo(double price) const {
   const double difference = isPercentage ? price * amount / 100.0 : amount;
-  const double result = increases ? price + difference : price - difference;
-  // Taking the whole of a price away can miss 0 by the last bit, which is no negative price.
-  return result < 0 && -result <= std::abs(price) * 1e-12 ? 0 : result;
+  // Taking the whole of a price away gives 0, and not a negative price that the last bit of noise would make.
+  return amountSum(price, increases ? difference : -difference);
 }
 
-void AplicarCambioPrecios(const PriceRange& range, const PriceChange& change) {
+std::optional<std::int64_t> AplicarCambioPrecios(const PriceRange& range, const PriceChange& change) {
   Outcome outcome;
   try {
     outcome = changePrices(statementFor(range), change);
@@ -120,6 +124,8 @@ void AplicarCambioPrecios(const PriceRange& range, const PriceChange& change) {
     message("El precio del artículo " + *outcome.firstNegativeItem + " quedaría negativo.\nNo se cambió ningún precio.",
             "Revise", MessageIcon::Warning);
   }
+  if (outcome.failure || outcome.firstNegativeItem) return std::nullopt;
+  return outcome.changed;
 }
 
 }  // namespace qarn1

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/values/Field.h"
 
 namespace qarn1 {
@@ -23,7 +26,8 @@ struct PriceChange {
   double amount = 0;
 };
 
-/// Changes every price of the range in the current company and warehouse, or else none, and then tells why.
-void AplicarCambioPrecios(const PriceRange& range, const PriceChange& change);
+/// Changes every price of the range in the current company and warehouse, and answers how many; or else changes none,
+/// tells why, and answers nothing.
+std::optional<std::int64_t> AplicarCambioPrecios(const PriceRange& range, const PriceChange& change);
 
 }  // namespace qarn1

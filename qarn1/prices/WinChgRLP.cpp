@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "qarn1/frame/Frame.h"
 #include "qarn1/frame/KeptBuffers.h"
 #include "qarn1/prices/Windows.h"
@@ -35,7 +37,8 @@ void WinChgRLP() {
   Procedure window("WinChgRLP", Qarn1033(range));
   window.help(
       "Sube o baja, en un valor o en un porcentaje, los precios de un rango de artículos, listas o monedas. "
-      "Cambian todos o ninguno. La ventana no avisa al terminar, y cada «Aceptar» aplica el cambio otra vez.");
+      "Cambian todos o ninguno. Al terminar dice cuántos cambiaron; cada «Aceptar» aplica el cambio otra vez, y lo que se escriba mientras "
+      "cambian se descarta.");
   window.requireRight("?Button3", &Rights::change);
   window.onAsk([&] {
     GLO.CANTIDAD = 0;
@@ -57,8 +60,12 @@ void WinChgRLP() {
       message("Diligencie Campos de Pantalla");
       return window.refuse("?LOC:DESDE");
     }
-    AplicarCambioPrecios(
+    const std::optional<std::int64_t> changed = AplicarCambioPrecios(
         range, {.increases = GLO.VARIA == "I", .isPercentage = GLO.TIPO_CANT == "P", .amount = GLO.CANTIDAD.number()});
+    window.window().setNotice(!changed        ? "No se cambió ningún precio."
+                              : *changed == 0 ? "No hay precios en ese rango: no se cambió ninguno."
+                              : *changed == 1 ? "Terminado: se cambió 1 precio."
+                                              : fmt::format("Terminado: se cambiaron {} precios.", *changed));
   });
   window.Run();
 }

@@ -55,7 +55,16 @@ class Duplication {
   }
 
   void DuplicarDES() { copyWarehouse(DES, " Descripciones  ", {&DES.DESCRIP}); }
-  void DuplicarRDC() { copyWarehouse(RDC, " Duplicando Descripciones  ", {&RDC.ARTICULO}); }
+  /// Only the descriptions of items that the target holds: an item added while the copy runs is missing there, and
+  /// its descriptions with it.
+  void DuplicarRDC() {
+    const std::string ofSource = fmt::format("  WHERE RDC.COMPANIA = {} AND RDC.BODEGA   = {}", company_, source_);
+    const std::string ofItemsCopied = fmt::format(
+        "{} AND EXISTS (SELECT 1 FROM ART WHERE ART.COMPANIA = RDC.COMPANIA AND ART.BODEGA = {} AND ART.ARTICULO = "
+        "RDC.ARTICULO)",
+        ofSource, FNSQLFMT(target_));
+    copy({RDC, ofSource, ofItemsCopied, " Duplicando Descripciones  ", {&RDC.ARTICULO}}, RDC.BODEGA);
+  }
   void DuplicarUEP() { copyWarehouse(UEP, " Unidades de Empaque  ", {&UEP.UND_EPQ}); }
   void DuplicarGSI() { copyWarehouse(GSI, " Duplicando Clase de Articulos  ", {&GSI.SINONIMO}); }
   void DuplicarCAI() { copyWarehouse(CAI, " Duplicando Calendarios  ", {&CAI.ANO, &CAI.MES}); }

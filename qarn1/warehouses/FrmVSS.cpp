@@ -14,6 +14,7 @@ void FrmVSS() {
       "inventarios debería ser de tipo Salida: si no lo es se avisa, pero se puede guardar.");
   form.securedUnder("");
   form.onPrimeFields([] { VSS.BODEGA = GLO.BODEGA; });
+  form.leavesUntouchedBoxesBlank();
 
   form.lookUp(VSS.BODEGA, "?CallLookup").in(BDG.BDGLLAVE, BDG.BODEGA).pickWith(BrwBDG);
   form.lookUp(VSS.TRANS).in(TRA.TRALLAVE, TRA.TRANS).pickWith(BrwTRA);

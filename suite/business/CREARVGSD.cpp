@@ -4,6 +4,7 @@
 
 #include "platform/classes/ErrorClass.h"
 #include "platform/database/Database.h"
+#include "platform/database/Driver.h"
 #include "platform/window/Message.h"
 
 namespace qarn1 {
@@ -24,6 +25,8 @@ int CREARVGSD(std::string_view kindWord, std::string_view ownerKey) {
       message("No hay variables definidas para " + kind + ".", "Variables");
       return 0;
     }
+    // A database opened only to look shows the values that it holds.
+    if (connection().driver().isReadOnly()) return static_cast<int>(defined);
     connection().execute(
         "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE) SELECT ?, ?, IDVARIABLE FROM VGS "
         "WHERE UPPER(RTRIM(USO)) = ? AND IDVARIABLE NOT IN "

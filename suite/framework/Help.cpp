@@ -1,5 +1,6 @@
 #include "suite/framework/Help.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -9,26 +10,54 @@
 namespace qarn1 {
 namespace {
 
-constexpr std::pair<const char*, const char*> kKeys[] = {
-    {"Tab, Mayús+Tab", "Pasa al campo siguiente o al anterior"},
-    {"Enter", ""},  // by the window: kEnterAccepts or kEnterStartsNothing
-    {"Esc", "Sale sin guardar"},
-    {"Alt+letra", "Va al campo o pulsa el botón que tiene esa letra subrayada"},
-    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado"},
-    {"Letras y números", "En una lista, buscan el registro que empieza así (Enter termina)"},
-    {"Ctrl+Tab", "Pasa a la pestaña siguiente"},
-    {"Ctrl+'", "Repite en el campo el valor del último registro guardado"},
-    {"F1, Alt+F11", "Muestra esta ayuda"},
-    {"Alt+F12", "Define la seguridad de la ventana (administradores)"},
+/// Where a key does what its row says.
+enum class Where { Everywhere, InWindows, InTheMenu };
+
+/// What else the window must hold for the key to do anything.
+enum class Needs { Nothing, List, Tabs };
+
+struct KeyRow {
+  const char* keys;
+  const char* effect;
+  Where where;
+  Needs needs = Needs::Nothing;
 };
 
-constexpr const char* kEnterAccepts = "Acepta la ventana; en una lista, cambia o selecciona el registro";
-constexpr const char* kEnterStartsNothing =
-    "En una lista, cambia o selecciona el registro; sobre un botón, lo pulsa. No acepta esta ventana";
+constexpr const char* kEnter = "Enter";
+
+constexpr KeyRow kKeys[] = {
+    {"Tab, Mayús+Tab", "Pasa al campo siguiente o al anterior", Where::InWindows},
+    {"Flechas", "Pasan de una opción a otra", Where::InTheMenu},
+    {kEnter, "", Where::Everywhere},  // by the window: see enterMeaning
+    {"Esc", "Sale sin guardar", Where::InWindows},
+    {"Alt+letra", "Va al campo o pulsa el botón que tiene esa letra subrayada", Where::InWindows},
+    {"Alt+letra", "Abre el menú que tiene esa letra subrayada", Where::InTheMenu},
+    {"Código y Tab", "Un código que no existe abre su búsqueda en ese código", Where::InWindows},
+    {"F4", "Abre la búsqueda («...») o el calendario («C») del campo, o una lista desplegable", Where::InWindows},
+    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado", Where::InWindows, Needs::List},
+    {"RePág, AvPág", "En una lista, pasan a la página anterior o a la siguiente", Where::InWindows, Needs::List},
+    {"Letras y números", "En una lista, buscan el registro que empieza así (Enter termina)", Where::InWindows,
+     Needs::List},
+    {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows,
+     Needs::List},
+    {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows, Needs::Tabs},
+    {"Ctrl+'", "Repite en el campo el valor del último registro guardado", Where::InWindows},
+    {"F1, Alt+F11", "Muestra esta ayuda", Where::InWindows},
+    {"F1", "Muestra esta ayuda", Where::InTheMenu},
+    {"Alt+F12", "Define la seguridad de la ventana (administradores)", Where::InWindows},
+    {"Ctrl+Q", "Sale del programa", Where::InTheMenu},
+};
+
+std::string enterMeaning(Where where, const WindowKeys& keys) {
+  if (where == Where::InTheMenu) return "Abre la opción resaltada";
+  const std::string inAList = keys.hasList ? "; en una lista, cambia o selecciona el registro" : "";
+  if (keys.enterAccepts) return "Acepta la ventana; sobre un botón, lo pulsa" + inAList;
+  return "Sobre un botón, lo pulsa" + inAList + ". No acepta esta ventana";
+}
 
 class Topics {
  public:
-  void add(std::string topic, std::string text) {
+  void add(const std::string& topic, std::string text) {
     const std::lock_guard lock(mutex_);
     texts_[upper(topic)] = std::move(text);
   }
@@ -49,33 +78,58 @@ Topics& topics() {
   return all;
 }
 
-}  // namespace
+bool works(const KeyRow& row, Where where, const WindowKeys& keys) {
+  if (row.where != Where::Everywhere && row.where != where) return false;
+  if (row.needs == Needs::List) return keys.hasList;
+  if (row.needs == Needs::Tabs) return keys.hasTabs;
+  return true;
+}
 
-void addHelp(std::string topic, std::string text) { topics().add(std::move(topic), std::move(text)); }
-
-void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
-               std::string_view label, bool enterAccepts) {
+void showHelp(std::string_view topic, std::string_view title, Where where, const WindowKeys& keys) {
   CString<8001> text{"TEXTO"};
   CString<21> key;
-  CString<81> effect;
+  CString<101> effect;
   text = topics().textOf(topic);
 
-  WindowManager help("KPW81:O_TRAERTF",
-                     window("Ayuda de " + clip(label),
-                            {textBox(text).readOnly().size(84, 7),
-                             list("?TECLAS", {column("Tecla", key, "@s18"), column("Qué hace", effect, "@s66")})
-                                 .size(0, static_cast<int>(std::size(kKeys))),
-                             line({spring(), closeButton().asDefault()})}));
-  help["?TEXTO"].hide(text.isBlank());
-
   std::vector<ListRow> rows;
-  for (const auto& [keys, meaning] : kKeys) {
-    const bool isEnter = std::string_view(keys) == "Enter";
-    rows.emplace_back().cells = {keys, isEnter ? (enterAccepts ? kEnterAccepts : kEnterStartsNothing) : meaning};
+  int widest = 0;
+  for (const KeyRow& row : kKeys) {
+    if (!works(row, where, keys)) continue;
+    const std::string meaning = row.keys == kEnter ? enterMeaning(where, keys) : row.effect;
+    widest = std::max(widest, characterCount(meaning));
+    rows.emplace_back().cells = {row.keys, meaning};
   }
+  WindowManager help(
+      "KPW81:O_TRAERTF",
+      window("Ayuda de " + trim(title),
+             {textBox(text).readOnly().size(84, 7),
+              list("?TECLAS", {column("Tecla", key, "@s18"), column("Qué hace", effect, "@s" + std::to_string(widest))})
+                  .size(widest + 24, static_cast<int>(rows.size())),
+              line({spring(), closeButton().asDefault()})}));
+  help["?TEXTO"].hide(text.isBlank());
   help.queueList("?TECLAS").show(std::move(rows));
   help.onAsk([&] { help.select("?Close"); });
   help.Run();
+}
+
+}  // namespace
+
+void addHelp(const std::string& topic, std::string text) { topics().add(topic, std::move(text)); }
+
+void showWindowHelp(const std::string& label, const std::string& title, const std::string& text, WindowKeys keys) {
+  std::string topic = label;
+  std::ranges::replace(topic, ':', '_');
+  addHelp(topic, text);
+  showHelp(topic, isBlank(title) ? label : title, Where::InWindows, keys);
+}
+
+void O_TRAERTF(std::string_view topic, std::string_view /*application*/, std::string_view /*library*/,
+               std::string_view title, WindowKeys keys) {
+  showHelp(topic, title, Where::InWindows, keys);
+}
+
+void helpOnTheMenu(std::string_view topic, std::string_view title) {
+  showHelp(topic, title, Where::InTheMenu, {.enterAccepts = false});
 }
 
 }  // namespace qarn1

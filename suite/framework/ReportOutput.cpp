@@ -45,7 +45,7 @@ std::string suggestedBaseName() {
   std::string last = KPW.TMPFILE.text();
   if (last.ends_with(kPdfEnding)) last.resize(last.size() - kPdfEnding.size());
   if (!last.empty()) return last;
-  const char* home = std::getenv("HOME");
+  const char* home = std::getenv("HOME");  // NOLINT(concurrency-mt-unsafe): nothing here sets the environment
   const std::string atHome = home ? std::string(home) + "/Reporte" : "";
   return home && KPW.TMPFILE.canHold(atHome) ? atHome : "Reporte";
 }
@@ -61,6 +61,9 @@ void O_GETDEV() {
   baseName = suggestedBaseName();
 
   WindowManager dialog("KPW81:O_GETDEV", deviceWindow(destination, copies, baseName));
+  dialog.helpLines(
+      "Elija adónde va el reporte: la impresora, un documento PDF, un texto separado por comas, una imagen por página "
+      "o un correo con esas imágenes. El nombre base es el de los archivos, sin su extensión.");
   const auto refuse = [&](std::string_view control, const std::string& why) {
     message(why, "Revise", MessageIcon::Warning);
     dialog.refuse(control);

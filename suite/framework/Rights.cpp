@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "platform/database/Database.h"
+#include "platform/database/Driver.h"
 #include "platform/values/Text.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/Security.h"
@@ -90,9 +93,26 @@ std::optional<Row> rightsRow(const Place& place, std::string_view application, s
   return general;
 }
 
+struct LentRights {
+  std::string user;
+  Rights rights;
+};
+std::mutex lentGuard;
+std::optional<LentRights> lent;
+
+std::optional<Rights> lentTo(std::string_view user) {
+  const std::scoped_lock lock(lentGuard);
+  if (!lent || lent->user != clip(user)) return std::nullopt;
+  return lent->rights;
+}
+
 std::optional<Rights> rightsOfUser(std::string_view user, std::string_view application, std::string_view label) {
   const std::vector<Row> groups = connection().query("SELECT GRUPO FROM KPWUSR WHERE USUARIO = ?", {clip(user)});
   if (groups.empty()) return std::nullopt;
+  if (const std::optional<Rights> given = lentTo(user)) {
+    if (!equalsIgnoringCase(label, kSecurityDefinition)) return given;
+    return rightsIn(rightsRow(kGroupRights, application, groups[0][0].text(), label));
+  }
   if (const auto own = rightsRow(kUserRights, application, user, label)) return rightsIn(own);
   return rightsIn(rightsRow(kGroupRights, application, groups[0][0].text(), label));
 }
@@ -115,6 +135,12 @@ void setUserRights(std::optional<Rights> rights) {
   connection().execute("DELETE FROM KPWDUS WHERE APLICACION = ? AND USUARIO = ?", {application, user});
   write(kUserRights, {application, user, kEveryProcedure}, rowOf(rights));
   transaction.commit();
+}
+
+void lendUserRights(std::optional<Rights> rights) {
+  const std::scoped_lock lock(lentGuard);
+  lent.reset();
+  if (rights) lent = LentRights{clip(KPW.USUARIO.text()), *rights};
 }
 
 std::optional<Rights> groupRights(std::string_view group, std::string_view label) {
@@ -172,7 +198,8 @@ bool O_VERIFI(std::string_view user, std::string_view application, std::string_v
   };
   publish({});  // so that a failed read leaves none of the last procedure's
   const std::optional<Rights> rights = rightsOfUser(user, application, clip(label));
-  if (rights) publish(*rights);
+  // Where the database was opened only to look, every window only looks, whatever the user's group.
+  if (rights) publish(connection().driver().isReadOnly() ? Rights{.viewOnly = true} : *rights);
   return rights.has_value();
 }
 

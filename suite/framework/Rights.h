@@ -30,6 +30,10 @@ struct Rights {
 
 /// The signed-in user's own rights for every procedure. They go before those of the group, administrator or not.
 void setUserRights(std::optional<Rights> rights);
+/// Rights that this process alone gives the signed-in user, in place of its stored ones, until none are given. They
+/// are written nowhere, and end with the process. Like stored ones for every procedure, they never grant the right
+/// to define security.
+void lendUserRights(std::optional<Rights> rights);
 
 std::optional<Rights> groupRights(std::string_view group, std::string_view label);
 void setGroupRights(std::string_view group, std::string_view label, std::optional<Rights> rights);

@@ -62,12 +62,19 @@ void SLCDTR() {
   const Control values = box("Valores del elemento", {browseList("?DTS", codeColumns(DTS.CODIGO, DTS.DESCRIPCION)),
                                                       browseList("?DTX", codeColumns(DTX.CODIGO, DTX.DESCRIPCION))});
   bool hasValue = false;
+  // The value in DTS is one of the element's, or only a code.
+  if (!DTS.INDICE.isBlank() && DTS.INDICE.text() != DTR.INDICE.text()) DTS.CODIGO.clear();
+  DTX.CODIGO = DTS.CODIGO;
 
   pickFrom(elements, {values}, [&](WindowManager& window, BrowseClass& parent) {
     BrowseClass& shared = window.browse("?DTS", DTS);
-    shared.order(DTS.DTSLLAVE).range({{DTS.INDICE, DTR.INDICE}}).follows(parent).selects();
+    shared.order(DTS.DTSLLAVE).range({{DTS.INDICE, DTR.INDICE}}).follows(parent).selects().startAtBuffer();
     BrowseClass& own = window.browse("?DTX", DTX);
-    own.order(DTX.DTXLLAVE).range({{DTX.INDICE, DTR.INDICE}, {DTX.COMPANIA, GLO.CIAUSR}}).follows(parent).selects();
+    own.order(DTX.DTXLLAVE)
+        .range({{DTX.INDICE, DTR.INDICE}, {DTX.COMPANIA, GLO.CIAUSR}})
+        .follows(parent)
+        .selects()
+        .startAtBuffer();
 
     parent.onNewSelection([&] {
       own.control().hide(DTR.PORCOMPANIA.isBlank());

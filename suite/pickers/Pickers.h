@@ -18,8 +18,9 @@ void KILL();
 void BRWDTS();
 /// The current company's values (DTX) of the structure element in GLO:INDICE.
 void BRWDTX();
-/// The structure elements, with the values of the highlighted one. It leaves the element in DTR and the value in DTS,
-/// also when that is one of a company's own. An element without values is picked with a blank DTS:CODIGO.
+/// The structure elements, with the values of the highlighted one. It opens on the element in DTR, at the code in
+/// DTS:CODIGO unless DTS holds a value of another element. It leaves the element in DTR and the value in DTS, also
+/// when that is one of a company's own. An element without values is picked with a blank DTS:CODIGO.
 void SLCDTR();
 /// Item groups (GRA).
 void BRWGRA();

@@ -67,6 +67,24 @@ TEST_P(DuplicationTest, EachWordCopiesItsTablesOnceHoweverOftenItRuns) {
   }
 }
 
+// A clerk adds an item, with its description, once the items have been copied: the copy has neither.
+TEST_P(DuplicationTest, ACopyUnderWayHoldsNoDescriptionWithoutItsItem) {
+  const std::string added =
+      "INSERT INTO ART (COMPANIA, BODEGA, ARTICULO) SELECT '01', '01', 'Z' WHERE NOT EXISTS (SELECT 1 FROM ART WHERE "
+      "ARTICULO = 'Z'); INSERT INTO RDC (COMPANIA, BODEGA, ARTICULO, DESCRIP) SELECT '01', '01', 'Z', 1 WHERE NOT "
+      "EXISTS (SELECT 1 FROM RDC WHERE ARTICULO = 'Z');";
+  if (GetParam() == Backend::Sqlite) {
+    sql("CREATE TRIGGER CLERK AFTER INSERT ON ART FOR EACH ROW WHEN NEW.BODEGA = '02' BEGIN " + added + " END");
+  } else {
+    sql("CREATE FUNCTION CLERK() RETURNS TRIGGER LANGUAGE plpgsql AS $$ BEGIN IF NEW.BODEGA = '02' THEN " + added +
+        " END IF; RETURN NEW; END $$");
+    sql("CREATE TRIGGER CLERK AFTER INSERT ON ART FOR EACH ROW EXECUTE FUNCTION CLERK()");
+  }
+  duplicate("ART");
+  EXPECT_THAT(queryColumn("SELECT ARTICULO FROM ART WHERE BODEGA = '02'"), ElementsAre(""));
+  EXPECT_THAT(queryColumn("SELECT ARTICULO FROM RDC WHERE BODEGA = '02'"), ElementsAre(""));
+}
+
 TEST_P(DuplicationTest, AnEmptyTableEndsTheStepsThatHangOnIt) {
   for (const std::string table : {"ART", "GSA"}) {
     sql("DELETE FROM " + table + " WHERE COMPANIA = '01'");

@@ -47,7 +47,7 @@ TEST_F(Products, TheTypeThatTheFormOpensWithDecidesWhatItTakes) {
 
 TEST_F(Products, CancellingTheFileSelectorKeepsThePath) {
   const std::string photo = database.folder() + "/pan.jpg";
-  std::ofstream{photo};
+  std::ofstream(photo).close();
   driver.open("BrwPOCO").press("?Cambiar").press("?LookupFile").chooseFile(photo);
   driver.press("?LookupFile").chooseFile("");
   EXPECT_EQ(driver.text("?POCO:RUTAIMAGEN"), photo);

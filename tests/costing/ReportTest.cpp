@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/classes/PrintPreview.h"
 #include "platform/classes/WindowManager.h"
 #include "tests/costing/Bakery.h"
 
@@ -58,6 +59,27 @@ TEST_F(FormulationReport, ThePreviewTurnsPagesAndZoomsFromTheKeyboard) {
   EXPECT_EQ(driver.text("?Paginas"), "de 4");
   EXPECT_EQ(driver.text("?ZOOM"), "125 %");
   driver.set("KPW:LANDSCAPE", 0);
+}
+
+TEST_F(FormulationReport, TheDestinationAndThePreviewShowTheirHelp) {
+  driver.open("WinTreePOCO").press("?Button5");
+  for (const char* key : {"F1", "Alt+F11"}) {
+    EXPECT_EQ(driver.key(key).title(), "Ayuda de Destino del Reporte") << key;
+    EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("adónde va el reporte"));
+    driver.key("Esc");
+  }
+  driver.press("?OK");
+  ASSERT_EQ(driver.top(), kPreview);
+  EXPECT_THAT(driver.key("F1").title(), StartsWith("Ayuda de Vista previa - "));
+  EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("página por página"));
+}
+
+TEST_F(FormulationReport, APreviewOfNoPageSaysSoAndShowsNone) {
+  bool printed = false;
+  driver.start([&] { previewPages(kPreview, "Vacío", {}, [&] { return printed = true; }); }).settle();
+  EXPECT_EQ(driver.message(), "El reporte no tiene páginas.");
+  EXPECT_TRUE(driver.answer().windows().empty());
+  EXPECT_FALSE(printed);
 }
 
 TEST_F(FormulationReport, LongInstructionsAreWrappedAndLoseNothing) {

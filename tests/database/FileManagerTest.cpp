@@ -222,8 +222,20 @@ TEST_P(FileManagerTest, ABulkInsertCommitsAsItGoesAndGivesOtherWritersTheirTurn)
 TEST_P(FileManagerTest, LockedRowsKeepAnotherWriterOutButNotForEver) {
   useDatabase(database_.address(), std::chrono::milliseconds(100));
   add(BOX, {"A", "1"});
+  // Told in the user's words alone: "database is locked" and its like add nothing to them.
   const auto otherWrite = [] {
-    return asAnotherUser([] { return failureOf([] { connection().execute("UPDATE BOX SET UNITS = 1"); }); }).get();
+    return asAnotherUser([] {
+             try {
+               connection().execute("UPDATE BOX SET UNITS = 1");
+             } catch (const DatabaseError& error) {
+               EXPECT_EQ(error.what(), error.text()) << error.driverMessage();
+               ErrorStatusClass::ofThisThread().setError(error);
+               EXPECT_EQ(lastError().description(), error.text());
+               return error.failure();
+             }
+             return Failure::None;
+           })
+        .get();
   };
   {
     const Transaction transaction;

@@ -27,7 +27,8 @@ class ViewTest : public ShopTest {
     return text;
   }
 
-  /// Reads from every row, both ways, with every page size.
+  /// Reads from every row, both ways, with every page size. Call it through ASSERT_NO_FATAL_FAILURE, since it stops at
+  /// the first page that is wrong.
   void expectOrder(const std::string& expected) const {
     const std::vector<Row> rows = view_.first(99);
     const std::string backwards(expected.rbegin(), expected.rend());
@@ -57,14 +58,29 @@ TEST_P(ViewTest, PagesBothWaysFromAnyRowInAnyOrder) {
   };
   for (const auto& [fields, expected] : orders) {
     view_.setOrder(fields);
-    expectOrder(expected);
+    ASSERT_NO_FATAL_FAILURE(expectOrder(expected));
   }
   view_.setRange({{&BOX.SHELF, "A  "}});
-  expectOrder("24351");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("24351"));
   view_.setRange({{&BOX.EXPIRY, 0}});
-  expectOrder("246");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("246"));
   view_.setRange({{&BOX.SHELF, "A"}, {&BOX.CODE, 3}, {&BOX.EXPIRY, january_}});
-  expectOrder("3");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("3"));
+}
+
+TEST_P(ViewTest, ARangeTakesTheRowsThatOtherProgramsPaddedInTheirPlaceUnlessItIsAStoredKey) {
+  addBoxes();
+  connection().execute(
+      "INSERT INTO BOX (SHELF, CODE, NAME) VALUES ('A ', '1', 'ajo'), ('A   ', '3', 'ajo'), "
+      "('A ', '9', ''), ('A\t', '0', '')");
+  view_.setOrder({&BOX.NAME});
+  view_.setRange({{&BOX.SHELF, "A"}});
+  expectOrder("59213341");
+  EXPECT_EQ(codes(view_.locate(BOX.NAME, "ajo", 3)), "133");
+  view_.setRange({{&BOX.SHELF, "A ", true}});
+  expectOrder("91");
+  view_.setRange({{&BOX.SHELF, "A", true}});
+  expectOrder("52341");
 }
 
 TEST_P(ViewTest, LocatesAndFindsARowAgain) {
@@ -134,7 +150,7 @@ TEST_P(ViewTest, JoinsKeepOrDropRowsWithoutAPartner) {
   add(SHL, {"A", "Primero"});
   view_.join(SHL.ID, {&BOX.SHELF}, Join::Outer);
   view_.setOrder({&SHL.NAME});
-  expectOrder("612345");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("612345"));
   view_.load(view_.first(1).front());
   EXPECT_EQ(SHL.NAME, "");
   view_.load(view_.last(1).front());
@@ -145,7 +161,7 @@ TEST_P(ViewTest, JoinsKeepOrDropRowsWithoutAPartner) {
   add(PRT, {"B", "6", "P", january_});
   view_ = View(BOX);
   view_.join(PRT.ID, {&BOX.SHELF, &BOX.CODE}, Join::Inner);
-  expectOrder("336");
+  ASSERT_NO_FATAL_FAILURE(expectOrder("336"));
 }
 
 TEST_P(ViewTest, TheScrollBarSpreadsOverCodesAndNumbers) {
@@ -182,6 +198,30 @@ TEST_P(ViewTest, APageOfALargeTableCostsAsOneOfASmall) {
   };
   const double small = slowestPage(200);
   EXPECT_LT(slowestPage(100'000), 10 * small);
+}
+
+TEST_P(ViewTest, OnlyAListsPagesAndRowsSoughtByKeyArePlannedOnTheirIndexes) {
+  if (GetParam() != Backend::Postgres) GTEST_SKIP() << "SQLite plans by the indexes alone";
+  const auto settings = [] {
+    return rowsOf("SELECT current_setting('enable_seqscan') || ' ' || current_setting('plan_cache_mode')");
+  };
+  addBoxes();
+  EXPECT_EQ(settings(), "on auto");
+  view_.first(2);
+  ASSERT_EQ(Access(BOX).TryFetch(BOX.ID), Level::Benign);
+  EXPECT_EQ(settings(), "on auto");
+
+  Transaction transaction;
+  {
+    const PlannedByKey byKey;
+    EXPECT_EQ(settings(), "off force_generic_plan");
+    EXPECT_EQ(failureOf([] { connection().execute("SELECT CAST('x' AS INTEGER)"); }), Failure::Statement);
+    EXPECT_EQ(settings(), "off force_generic_plan");  // what the failed statement undid is set again
+  }
+  EXPECT_EQ(settings(), "on auto");
+  view_.first(2);
+  transaction.rollBack();
+  EXPECT_EQ(settings(), "on auto");
 }
 
 }  // namespace

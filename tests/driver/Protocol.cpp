@@ -4,9 +4,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
+#include "platform/classes/ErrorClass.h"
+#include "platform/database/Database.h"
 #include "platform/values/Calendar.h"
+#include "suite/dictionary/Globals.h"
 #include "suite/framework/Rights.h"
+#include "suite/framework/Security.h"
 #include "tests/driver/WindowDriver.h"
 
 namespace qarn1 {
@@ -37,10 +42,24 @@ Answer answerNamed(const std::string& name) {
   throw DriverError("no such answer: " + name);
 }
 
+/// A procedure that opened no window and left no message may have been refused by the user's rights.
+void sayWhyNoWindow(WindowDriver& driver, const std::string& label) {
+  if (!driver.windows().empty() || driver.messageBox()) return;
+  std::string user;
+  bool refused = false;
+  driver.run([&] {
+    user = KPW.USUARIO.text();
+    refused = !KPW.PROCESO.isBlank() && !O_VERIFI(user, KPW.APLICACION.text(), KPW.PROCESO.text());
+  });
+  if (refused) throw DriverError(user + " may not open " + label + ": the rights of the user or its group refuse it");
+}
+
 void open(WindowDriver& driver, const QJsonObject& request) {
   const std::string label = textOf(request["open"]);
+  driver.run([] { KPW.PROCESO.clear(); });
   if (label != "RptPOCI") {
     driver.open(label, static_cast<Request>(integerOf(request["request"])));
+    sayWhyNoWindow(driver, label);
     return;
   }
   const QJsonArray arguments = request["args"].toArray();
@@ -55,7 +74,16 @@ void storeRights(WindowDriver& driver, const QJsonValue& given) {
     if (given.toArray().size() != 4) throw DriverError("rights must be [add, change, delete, view only], or null");
     rights = {integerOf(given[0]) != 0, integerOf(given[1]) != 0, integerOf(given[2]) != 0, integerOf(given[3]) != 0};
   }
-  driver.run([rights] { setUserRights(rights); });
+  // Where the database keeps roles, only an administrator could store rights, and only one may give them.
+  bool mayGive = true;
+  if (rights) {
+    driver.run([&mayGive] {
+      const std::optional<LoginRoles> roles = loginRoles();
+      mayGive = !roles || std::ranges::find(roles->held, Role::Administrator) != roles->held.end();
+    });
+  }
+  if (!mayGive) throw DriverError("only an administrator of the database may give rights");
+  lendUserRights(rights);
 }
 
 void setClock(const QString& text) {
@@ -113,13 +141,14 @@ QJsonObject describe(const WindowDriver& driver) {
     if (!controls.contains(json(control.name))) controls[json(control.name)] = describe(control);
   }
   const auto box = driver.messageBox();
-  const auto response = driver.response();
+  // None until a procedure has returned, as before the first one.
+  const auto response = driver.response().value_or(Response::None);
   return {{"windows", json(driver.windows())},
           {"title", json(driver.title())},
           {"status", json(driver.status())},
           {"focus", json(driver.focus())},
           {"message", box ? QJsonObject{{"text", json(box->text)}, {"caption", json(box->caption)}} : QJsonValue()},
-          {"response", response ? static_cast<int>(*response) : QJsonValue()},
+          {"response", response != Response::None ? static_cast<int>(response) : QJsonValue()},
           {"controls", controls}};
 }
 
@@ -132,6 +161,8 @@ std::string answerRequest(WindowDriver& driver, const std::string& request) {
     carryOut(driver, QJsonDocument::fromJson(QByteArray::fromStdString(request)).object(), values);
   } catch (const std::exception& failure) {
     error = failure.what();
+  } catch (...) {  // thrown by a procedure, of a type of its own
+    error = QString::fromStdString(unforeseenFailure(std::current_exception()));
   }
   QJsonObject answer = describe(driver);
   answer["values"] = values;

@@ -19,7 +19,7 @@ constexpr int kMostWindows = 30;
 WindowDriver::Seat::Seat() {
   std::promise<std::shared_ptr<Station>> started;
   auto station = started.get_future();
-  thread_ = std::jthread([this, started = std::move(started)](std::stop_token stop) mutable {
+  thread_ = std::jthread([this, started = std::move(started)](const std::stop_token& stop) mutable {
     started.set_value(Station::current().shared_from_this());
     serve(stop);
   });

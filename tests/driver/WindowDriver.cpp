@@ -1,6 +1,5 @@
 #include "tests/driver/WindowDriver.h"
 
-#include <dlfcn.h>
 #include <fmt/core.h>
 
 #include <QApplication>
@@ -16,6 +15,8 @@
 #include "platform/qt/ListView.h"
 #include "platform/qt/Placing.h"
 #include "platform/values/Calendar.h"
+#include "platform/window/Station.h"
+#include "qarn1/Procedures.h"
 #include "qarn1/Qarn1.h"
 #include "suite/dictionary/Dictionary.h"
 #include "tests/driver/Hands.h"
@@ -27,16 +28,13 @@ namespace {
 
 constexpr std::string_view kReport = "RptPOCI";
 
-/// Only what the library itself exports: dlsym alone would find "abort" as well.
-void* exported(std::string_view label) {
-  void* symbol = dlsym(RTLD_DEFAULT, std::string(label).c_str());
-  Dl_info found{};
-  Dl_info library{};
-  if (!symbol || label == "INIT" || !dladdr(symbol, &found) || !dladdr(dlsym(RTLD_DEFAULT, "INIT"), &library) ||
-      found.dli_fbase != library.dli_fbase) {
-    throw DriverError(fmt::format("the library exports no procedure {}", label));
-  }
-  return symbol;
+/// A procedure that opens a window by itself, from the library's table: never another name that the process knows.
+WindowProcedure opener(std::string_view label) {
+  const ProcedureEntry* const procedure = findProcedure(label);
+  if (!procedure) throw DriverError(fmt::format("the library has no procedure {}", label));
+  if (label == kReport) throw DriverError("the report needs its arguments");
+  if (!procedure->open) throw DriverError(fmt::format("{} opens only from the window that calls it", label));
+  return procedure->open;
 }
 
 Field& fieldNamed(std::string_view name) {
@@ -71,8 +69,7 @@ WindowDriver::~WindowDriver() = default;
 // Procedures
 
 WindowDriver& WindowDriver::open(std::string_view label, Request request) {
-  if (label == kReport) throw DriverError("the report needs its arguments");
-  const auto procedure = reinterpret_cast<WindowProcedure>(exported(label));
+  const WindowProcedure procedure = opener(label);
   if (seat_->isRunning()) throw DriverError(fmt::format("{} cannot open: a procedure is still running", label));
   return run([procedure, request] {
     GlobalRequest = request;
@@ -80,12 +77,11 @@ WindowDriver& WindowDriver::open(std::string_view label, Request request) {
   });
 }
 
-WindowDriver& WindowDriver::openReport(std::string item, int simulation, int detail, double factor) {
-  const auto report = reinterpret_cast<decltype(&RptPOCI)>(exported(kReport));
+WindowDriver& WindowDriver::openReport(const std::string& item, int simulation, int detail, double factor) {
   if (seat_->isRunning()) throw DriverError("the report cannot open: a procedure is still running");
   return run([=] {
     GlobalRequest = Request::None;
-    report(item.c_str(), static_cast<std::uint8_t>(simulation), static_cast<std::uint8_t>(detail), factor);
+    RptPOCI(item.c_str(), static_cast<std::uint8_t>(simulation), static_cast<std::uint8_t>(detail), factor);
   });
 }
 
@@ -154,6 +150,15 @@ WindowDriver& WindowDriver::type(std::string_view name, std::string_view text) {
   return settle();
 }
 
+WindowDriver& WindowDriver::paste(std::string_view name, std::string_view text) {
+  focusOn(name);
+  QApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  pressKey(seat_->top(), "Ctrl+A");
+  pressKey(seat_->top(), "Ctrl+V");
+  typeText(seat_->top(), "\t");
+  return settle();
+}
+
 WindowDriver& WindowDriver::key(std::string_view name) {
   pressKey(seat_->top(), name);
   return settle();
@@ -164,13 +169,22 @@ WindowDriver& WindowDriver::keys(std::string_view text) {
   return settle();
 }
 
+WindowDriver& WindowDriver::keysAhead(std::string_view text) {
+  typeText(seat_->top(), text);
+  return *this;
+}
+
+bool WindowDriver::waitUntil(const std::function<bool()>& condition) { return seat_->desktop().waitUntil(condition); }
+
 // The mouse
 
-WindowDriver& WindowDriver::press(std::string_view name) {
+WindowDriver& WindowDriver::press(std::string_view name) { return pressAhead(name).settle(); }
+
+WindowDriver& WindowDriver::pressAhead(std::string_view name) {
   auto* button = qobject_cast<QAbstractButton*>(&seat_->usable(name));
   if (!button) throw DriverError(fmt::format("{} is not a button", name));
   clickButton(*button);
-  return settle();
+  return *this;
 }
 
 WindowDriver& WindowDriver::choose(std::string_view name, int index) {
@@ -247,9 +261,22 @@ WindowDriver& WindowDriver::resize(int width, int height) {
   return settle();
 }
 
+WindowDriver& WindowDriver::move(int x, int y) {
+  seat_->top().move(x, y);
+  return settle();
+}
+
 WindowDriver& WindowDriver::close() {
   seat_->top().close();
   return settle();
+}
+
+WindowDriver& WindowDriver::closeEverything() {
+  seat_->desktop().screen().closeAll();
+  const bool ended = seat_->desktop().waitUntil([this] { return !seat_->isRunning(); });
+  Station::closeAll(false);
+  if (!ended) throw DriverError(top() + " does not close");
+  return *this;
 }
 
 // Questions
@@ -276,6 +303,18 @@ WindowDriver& WindowDriver::chooseFile(std::string_view path) {
   if (path.empty()) return close();
   pressKey(seat_->top(), "Ctrl+A");
   return keys(std::string(path) + '\n');
+}
+
+Placement WindowDriver::menuPlacement() const {
+  const auto* menu = seat_->question<MenuView>();
+  if (!menu) throw DriverError("no menu is open");
+  return placementOf(*menu);
+}
+
+int WindowDriver::menuHighlight() const {
+  const auto* menu = seat_->question<MenuView>();
+  if (!menu) throw DriverError("no menu is open");
+  return static_cast<int>(menu->actions().indexOf(menu->activeAction()) + 1);
 }
 
 std::string WindowDriver::message() const { return messageBox().value_or(ShownMessage()).text; }
@@ -323,6 +362,8 @@ std::string WindowDriver::focus() const {
   }
   return {};
 }
+
+bool WindowDriver::holdsChanges() const { return seat_->desktop().screen().holdsChanges(); }
 
 std::optional<Response> WindowDriver::response() const {
   if (seat_->isRunning()) return std::nullopt;

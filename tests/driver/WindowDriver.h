@@ -68,7 +68,7 @@ class WindowDriver {
   // Procedures.
   /// Calls an exported procedure. No window may be open.
   WindowDriver& open(std::string_view label, Request request = Request::None);
-  WindowDriver& openReport(std::string item, int simulation, int detail, double factor);
+  WindowDriver& openReport(const std::string& item, int simulation, int detail, double factor);
   /// Runs `work` on the procedure thread, also while a window waits. It may open windows of its own.
   WindowDriver& run(std::function<void()> work);
   /// As `run`, without waiting; `settle` does that.
@@ -83,10 +83,18 @@ class WindowDriver {
   WindowDriver& type(std::string_view name, std::string_view text);
   /// Clicks into an entry or text box.
   WindowDriver& focusOn(std::string_view name);
+  /// Clicks into an entry or text box, puts the text on the clipboard, and pastes it over all that is there with
+  /// Ctrl+A, Ctrl+V and Tab.
+  WindowDriver& paste(std::string_view name, std::string_view text);
   /// In Qt's portable spelling: "End", "PgDown", "Alt+I", "Ctrl+'".
   WindowDriver& key(std::string_view name);
   /// Types plain text, with no pause between the keys. '\t' is Tab and '\n' Enter.
   WindowDriver& keys(std::string_view text);
+  /// As `keys` and `press`, without waiting for the thread to rest; `settle` does that.
+  WindowDriver& keysAhead(std::string_view text);
+  WindowDriver& pressAhead(std::string_view name);
+  /// Answers whether the condition came true before the driver's patience ran out.
+  bool waitUntil(const std::function<bool()>& condition);
 
   // The mouse.
   /// Clicks a button, check box or radio.
@@ -103,8 +111,13 @@ class WindowDriver {
   /// Drags the thumb of a table's list, from 0 (the top) to 1.
   WindowDriver& dragThumb(std::string_view list, double position);
   WindowDriver& resize(int width, int height);
+  /// Moves the top window, as its title bar would.
+  WindowDriver& move(int x, int y);
   /// Clicks the close box of the top window or message.
   WindowDriver& close();
+  /// Closes every window of every driver at once, as the host does when it ends, and waits until the procedure has
+  /// returned.
+  WindowDriver& closeEverything();
 
   // Questions.
   WindowDriver& answer(Answer choice = Answer::Ok);
@@ -117,6 +130,9 @@ class WindowDriver {
   std::optional<ShownMessage> messageBox() const;
   /// The entries of the pop-up menu, without '&'; empty when none is open.
   Texts menuItems() const;
+  /// Where the pop-up menu stands on the screen, and its highlighted entry (from 1; 0 for none).
+  Placement menuPlacement() const;
+  int menuHighlight() const;
   bool isChoosingFile() const;
 
   // The top window.
@@ -130,6 +146,8 @@ class WindowDriver {
   std::string notice() const;
   /// In capitals.
   std::string focus() const;
+  /// A form of any driver holds changes that closing it would lose.
+  bool holdsChanges() const;
   /// GlobalResponse, once the procedure has returned.
   std::optional<Response> response() const;
   Placement placement() const;

@@ -1,13 +1,12 @@
 // qarn1-driver: the test driver behind a line protocol, for scripts in any language.
 
-#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "platform/classes/ErrorClass.h"
 #include "platform/database/Database.h"
 #include "qarn1/Qarn1.h"
-#include "suite/dictionary/Globals.h"
 #include "tests/driver/Protocol.h"
 #include "tests/driver/Suite.h"
 #include "tests/driver/WindowDriver.h"
@@ -15,17 +14,8 @@
 namespace qarn1 {
 namespace {
 
-/// The rights that an earlier run stored must not bind this one. Where the database keeps roles, only an
-/// administrator can have stored them, and only one may delete them; another login's were set for it by one.
-void forgetStoredRights() {
-  const std::optional<LoginRoles> roles = loginRoles();
-  if (roles && std::ranges::find(roles->held, Role::Administrator) == roles->held.end()) return;
-  connection().execute("DELETE FROM KPWDUS WHERE USUARIO = ?", {KPW.USUARIO});
-}
-
 void serve(const std::string& address) {
   enterSuite(address);
-  forgetStoredRights();
   connection().close();
   {
     WindowDriver driver;
@@ -52,8 +42,8 @@ standard input, a JSON object such as {"open": "BrwART"} or {"key": "Ins"}, carr
 would, and answers each with one line: a JSON object that describes the top window, its controls, and any error.
 docs/driver.md tells every request and answer.
 
-It signs in as the database's login, to company 01 and warehouse 01, and first clears the rights stored for that user
-alone. A new file or an empty database gets its tables, as in qarn1-host.
+It signs in as the database's login, to company 01 and warehouse 01. Rights that a request gives hold for this run
+alone, and are stored nowhere. A new file or an empty database gets its tables, as in qarn1-host.
 
   --db ADDRESS   the database: an SQLite file, or an address such as postgresql:///qarn1
   --help         shows this, and does nothing else
@@ -74,6 +64,9 @@ int main(int argc, char** argv) {
     qarn1::serve(argv[2]);
   } catch (const std::exception& error) {
     std::cerr << "qarn1-driver: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  } catch (...) {
+    std::cerr << "qarn1-driver: " << qarn1::unforeseenFailure(std::current_exception()) << '\n';
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// qarn1-driver, working through a script.
 class DriverProcess {
@@ -48,6 +50,7 @@ class DriverProcess {
   bool hasEnded() { return ended_ = ended_ || waitpid(id_, &status_, WNOHANG) == id_; }
   int status() const { return status_; }
   std::string answers() const { return (std::ostringstream() << std::ifstream(answers_).rdbuf()).str(); }
+  long answered() const { return std::ranges::count(answers(), '\n'); }
 
  private:
   std::string answers_;
@@ -76,10 +79,27 @@ class KilledProcess : public BatchFixture {
     if (isSqlite()) {
       EXPECT_EQ(queryValue("PRAGMA integrity_check"), "ok");
       sql("DROP TRIGGER STALL");
+      sql("DROP TABLE BALLAST");
     } else {
       sql("DELETE FROM GATE");
       sql("DROP FUNCTION STALL CASCADE");  // waits until the server has done with what the dead client sent
+      sql("DROP TABLE GATE");
     }
+  }
+
+  /// Runs the script until it has answered so many requests, and kills the process that long after.
+  void killAfter(long answered, std::chrono::microseconds delay, std::string_view script) {
+    DriverProcess victim(database, script);
+    await([&] { return victim.hasEnded() || victim.answered() >= answered; });
+    std::this_thread::sleep_for(delay);
+  }
+
+  /// Items of warehouse 01 with their alternate description 01, where they have one.
+  TextRows itemsWithDescriptions() {
+    return query(
+        "SELECT ART.ARTICULO, ART.DESCRIPCION, RDC.DESCRIPCION FROM ART LEFT JOIN RDC ON RDC.COMPANIA = ART.COMPANIA "
+        "AND RDC.BODEGA = ART.BODEGA AND RDC.ARTICULO = ART.ARTICULO AND RDC.DESCRIP = 1 WHERE ART.BODEGA = '01' "
+        "ORDER BY 1");
   }
 
   void runToItsEnd(std::string_view script) {
@@ -174,6 +194,94 @@ TEST_P(KilledProcess, ALotMoveIsAllOrNothing) {
 
   runToItsEnd(script);
   EXPECT_EQ(lotBalances(), (TextRows{{"X#1", "3"}, {"X#2", "12"}}));
+}
+
+constexpr std::string_view kNewItem = R"(
+    {"open": "BrwART"}
+    {"press": "?Insert:3"}
+    {"type": "?ART:ARTICULO", "text": "E"}
+    {"type": "?ART:DESCRIPCION", "text": "Nueva"}
+    {"press": "?OK"})";
+
+constexpr std::string_view kNewDescription = R"(
+    {"open": "BrwART"}
+    {"press": "?Change:3"}
+    {"type": "?ART:DESCRIPCION", "text": "Nueva"}
+    {"press": "?OK"})";
+
+// Each write of a save is the last that the process makes: the item and its description are kept or lost together.
+TEST_P(KilledProcess, AnItemIsSavedWithItsDescriptionOrNotAtAll) {
+  struct Case {
+    std::string_view script;
+    std::string_view write;
+    std::string_view table;
+    std::string_view row;
+  };
+  const Case cases[] = {
+      {kNewItem, "INSERT", "RDC", "NEW.ARTICULO = 'E'"},
+      {kNewItem, "INSERT", "DES", "NEW.DESCRIP = 1"},
+      {kNewDescription, "UPDATE", "RDC", "NEW.ARTICULO = 'A'"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.row);
+    sql("DELETE FROM ART WHERE ARTICULO = 'E'");
+    sql("DELETE FROM RDC");
+    sql("UPDATE ART SET DESCRIPCION = 'Vieja' WHERE ARTICULO = 'A'");
+    sql("INSERT INTO RDC (COMPANIA, BODEGA, ARTICULO, DESCRIP, DESCRIPCION) VALUES ('01', '01', 'A', 1, 'Vieja')");
+    sql("DELETE FROM DES WHERE DESCRIP = 1");
+    const TextRows before = itemsWithDescriptions();
+    ASSERT_NO_FATAL_FAILURE(killAt(each.write, each.table, each.row, each.script));
+    EXPECT_EQ(itemsWithDescriptions(), before);
+    EXPECT_THAT(queryColumn("SELECT DESCRIP FROM DES WHERE BODEGA = '01' ORDER BY 1"), ElementsAre("2", "3", "4"));
+
+    runToItsEnd(each.script);
+    const TextRows after = itemsWithDescriptions();
+    EXPECT_THAT(after, testing::Contains(ElementsAre(each.script == kNewItem ? "E" : "A", "Nueva", "Nueva")));
+    EXPECT_THAT(queryColumn("SELECT DESCRIP FROM DES WHERE BODEGA = '01' ORDER BY 1"), ElementsAre("1", "2", "3", "4"));
+  }
+}
+
+// Killed at any moment after "Aceptar", the new item is there with its description, or neither is.
+TEST_P(KilledProcess, AnItemKilledAtAnyMomentOfItsSaveIsWholeOrAbsent) {
+  for (int tenth = 0; tenth <= 120; tenth += 5) {
+    SCOPED_TRACE(tenth);
+    sql("DELETE FROM ART WHERE ARTICULO = 'E'");
+    sql("DELETE FROM RDC");
+    killAfter(4, std::chrono::microseconds(tenth * 100), kNewItem);
+    const TextRows items = itemsWithDescriptions();
+    const bool whole = items.back() == Texts{"E", "Nueva", "Nueva"};
+    EXPECT_TRUE(whole || items.back()[0] == "D") << testing::PrintToString(items);
+  }
+}
+
+/// The driver works on a user's own database: what it is told of rights holds for its run alone.
+class DriverRun : public WindowTestOnEachDatabase {};
+INSTANTIATE_TEST_SUITE_P(, DriverRun, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(DriverRun, ItsRightsAreItsRunsAloneAndAWindowTheyRefuseSaysWhy) {
+  sql("INSERT INTO KPWDUS (APLICACION, USUARIO, PROCESO, EJECUTAR) VALUES ('QARN', " +
+      sqlLiteral(connection().loginName()) + ", 'Qarn1:BrwETN', 0)");
+  const TextRows stored = query("SELECT * FROM KPWDUS");
+  DriverProcess process(database, R"({"get": ["GLO:BODEGA"]}
+      {"open": "BrwETN"}
+      {"rights": [0, 0, 0, 1]}
+      {"open": "BrwETN"}
+      {"key": "Escape"}
+      {"rights": null}
+      {"open": "BrwETN"})");
+  await([&] { return process.hasEnded(); });
+  std::vector<std::string> answers;
+  std::istringstream lines(process.answers());
+  for (std::string line; std::getline(lines, line);) answers.push_back(line);
+  ASSERT_EQ(answers.size(), 7) << process.answers();
+
+  EXPECT_THAT(answers[0], HasSubstr(R"("response":null)")) << "no procedure has returned";
+  for (const std::size_t refused : {1, 6}) {
+    EXPECT_THAT(answers[refused], HasSubstr(R"("windows":[])"));
+    EXPECT_THAT(answers[refused], HasSubstr("may not open BrwETN")) << "its stored rights refuse it";
+  }
+  EXPECT_THAT(answers[3], HasSubstr(R"("windows":["Qarn1:BrwETN"])"));
+  EXPECT_EQ(query("SELECT * FROM KPWDUS"), stored);
 }
 
 }  // namespace

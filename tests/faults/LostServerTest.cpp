@@ -1,11 +1,15 @@
 #include <fmt/format.h>
+#include <signal.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/database/Database.h"
+#include "platform/window/Station.h"
 #include "tests/driver/Suite.h"
+#include "tests/faults/ServerControl.h"
 #include "tests/support/WindowTest.h"
 
 namespace qarn1 {
@@ -31,19 +35,20 @@ class LostServer : public WindowTest {
   }
 
   /// Answers the first line that the action prints.
-  std::string server(std::string_view action) {
-    const std::string command = fmt::format(R"("$QARN1_TEST_POSTGRES_CONTROL" {} {})", action, directory_);
-    FILE* output = popen(command.c_str(), "r");
-    char line[500] = "";
-    if (output && std::fgets(line, sizeof line, output)) line[std::strcspn(line, "\n")] = '\0';
-    if (!output || pclose(output) != 0) throw std::runtime_error("failed: " + command);
-    return line;
-  }
+  std::string server(std::string_view action) { return controlServer(action, directory_); }
 
   /// Lets pass the message, which must be one only.
   void expectToBeTold() {
     EXPECT_THAT(driver.message(), HasSubstr("conexión"));
     EXPECT_EQ(driver.answer().message(), "");
+  }
+
+  /// The server's process that serves the windows' thread.
+  pid_t backendOfTheWindows() {
+    pid_t backend = 0;
+    driver.run(
+        [&] { backend = static_cast<pid_t>(connection().query("SELECT pg_backend_pid()").at(0).at(0).integer()); });
+    return backend;
   }
 
   TextRows shelves() {
@@ -79,6 +84,50 @@ TEST_F(LostServer, AFormKeepsWhatWasTypedAndSavesItOnceTheServerIsBack) {
     EXPECT_EQ(shelves(), saved);
     EXPECT_EQ(driver.rows("?BROWSE:1"), saved);
   }
+}
+
+TEST_F(LostServer, AWaitForASilentServerIsGivenUpAtOnceSavingNothingAndKeepingTheKeysTypedMeanwhile) {
+  using namespace std::chrono_literals;
+  const std::pair<std::string, std::function<void()>> ways[] = {{"Esc", [&] { driver.key("Esc"); }},
+                                                                {"Salir", [&] { driver.press("?Cancel"); }},
+                                                                {"close box", [&] { driver.close(); }}};
+  driver.open("BrwETN").key("Enter");
+  for (const auto& [way, giveUp] : ways) {
+    SCOPED_TRACE(way);
+    driver.type("?ETN:DESCRIPCION", "Vacunas");
+    const pid_t backend = backendOfTheWindows();
+    ASSERT_EQ(kill(backend, SIGSTOP), 0);
+    driver.focusOn("?ETN:DESCRIPCION").keysAhead("\n");
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.notice().find("Esc") != std::string::npos; }));
+    driver.keysAhead("Sueros");
+
+    const auto start = std::chrono::steady_clock::now();
+    giveUp();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_THAT(driver.message(),
+                HasSubstr("Se dejó de esperar al servidor. La operación se canceló y no se guardó nada."));
+    driver.answer();
+    EXPECT_EQ(driver.top(), "Qarn1:FrmETN");
+    if (way == "Esc") {
+      EXPECT_THAT(driver.text("?ETN:DESCRIPCION"), HasSubstr("Sueros"));
+    }
+
+    ASSERT_EQ(kill(backend, SIGCONT), 0);
+    EXPECT_EQ(shelves(), (TextRows{{"A1", "Jarabes"}}));
+  }
+
+  // The main window's "Salir" closes everything, and gives up the wait first.
+  const pid_t backend = backendOfTheWindows();
+  ASSERT_EQ(kill(backend, SIGSTOP), 0);
+  driver.pressAhead("?OK");
+  ASSERT_TRUE(driver.waitUntil([&] { return driver.notice().find("Esc") != std::string::npos; }));
+  const auto start = std::chrono::steady_clock::now();
+  Station::closeAll();
+  EXPECT_TRUE(driver.waitUntil([&] { return driver.windows().empty(); }));
+  Station::closeAll(false);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  ASSERT_EQ(kill(backend, SIGCONT), 0);
+  EXPECT_EQ(shelves(), (TextRows{{"A1", "Jarabes"}}));
 }
 
 TEST_F(LostServer, WindowsCanBeLeftWithoutItAndNoneOpensInSilence) {

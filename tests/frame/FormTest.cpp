@@ -1,3 +1,5 @@
+#include "platform/classes/ErrorClass.h"
+#include "platform/classes/WindowManager.h"
 #include "tests/frame/Shelves.h"
 
 namespace qarn1 {
@@ -27,10 +29,28 @@ TEST_P(FormOnEachDatabase, InsertsChangesAndDeletesByKeyboard) {
   EXPECT_EQ(driver.key("Esc").response(), Response::Cancelled);
 }
 
+TEST_P(FormOnEachDatabase, WhatIsPastedIsStoredOnOneLineAndCutByCharacters) {
+  std::string faces;
+  for (int face = 0; face < 31; ++face) faces += "\U0001F600";
+  driver.open("BrwETN")
+      .key("Ins")
+      .paste("?ETN:ESTANTE", "\U0001F600\n")
+      .paste("?ETN:DESCRIPCION", "Jarabes\r\nde\nnoche\n");
+  EXPECT_EQ(driver.text("?ETN:DESCRIPCION"), "Jarabes de noche");
+  driver.key("Enter")
+      .key("Ins")
+      .paste("?ETN:ESTANTE", "\U0001F600\U0001F601\U0001F602")
+      .paste("?ETN:DESCRIPCION", faces);
+  driver.key("Enter");
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "\U0001F600 Jarabes de noche",
+                                           "\U0001F600\U0001F601 " + faces.substr(0, faces.size() / 31 * 30)));
+}
+
 TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   driver.open("BrwETN").key("Ins").keys("A1\tRepetido\n");
   EXPECT_THAT(driver.message(), HasSubstr("Estantes"));
   EXPECT_EQ(driver.answer().text("?ETN:DESCRIPCION"), "Repetido");
+  EXPECT_EQ(driver.focus(), "?ETN:ESTANTE") << "the code that another shelf has";
   driver.type("?ETN:ESTANTE", "C1").press("?OK");
 
   driver.key("Enter").type("?ETN:DESCRIPCION", "Mío");
@@ -40,7 +60,13 @@ TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   EXPECT_THAT(driver.key("Esc").highlighted(kList), ElementsAre("C1", "Ajeno"));
 
   sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO, ESTANTE) VALUES ('01', '01', 'X', 'C1')");
+  driver.key("Enter").type("?ETN:ESTANTE", "C9").type("?ETN:DESCRIPCION", "Otra").press("?OK");
+  EXPECT_THAT(driver.message(), HasSubstr("Artículos"));
+  EXPECT_EQ(driver.answer().focus(), "?ETN:ESTANTE") << "the code that an item uses";
+  driver.key("Esc");
+
   EXPECT_THAT(driver.key("Del").answer(Answer::Yes).message(), HasSubstr("Artículos"));
+  EXPECT_EQ(driver.messageBox()->caption, "Error en Qarn1:BrwETN") << "not the form, which never showed";
   driver.answer();
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "C1 Ajeno"));
 }
@@ -63,6 +89,38 @@ TEST_F(Form, ARowWhoseKeyIsNotUtf8IsChangedAndDeletedWithItsKeyAsItWas) {
   EXPECT_THAT(driver.message(), HasSubstr("caracteres que no son texto"));
 }
 
+/// Of a type that nothing expects.
+struct Unforeseen {};
+
+// Whatever an action throws ends its own window, with a message, and the window beneath goes on.
+TEST_F(Form, AnythingThrownEndsOnlyItsOwnWindow) {
+  struct Case {
+    std::function<void()> action;
+    std::string told;
+  };
+  const Case cases[] = {
+      {[] { throw Unforeseen{}; }, ""},
+      {[] {
+         throw TableError{static_cast<int>(Failure::Statement), "Falló la lectura.", "detalle"};
+       },
+       "Falló la lectura.\ndetalle"},
+      {[] { throw std::logic_error("sin control"); }, "sin control"},
+  };
+  driver.open("BrwETN");
+  for (const Case& each : cases) {
+    driver.start([&] {
+      WindowManager failing("Falla", window("Falla", {button("?OK", "Aceptar")}));
+      failing.onAccepted("?OK", each.action);
+      failing.Run();
+    });
+    driver.settle().press("?OK");
+    EXPECT_THAT(driver.message(), HasSubstr("error imprevisto, y la ventana se cierra"));
+    EXPECT_THAT(driver.message(), testing::EndsWith(each.told));
+    EXPECT_EQ(driver.answer().top(), "Qarn1:BrwETN");
+  }
+  EXPECT_THAT(driver.key("Down").highlighted(kList), ElementsAre("B1", "Tabletas"));
+}
+
 TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {
   driver.set("ETN:COMPANIA", "01").set("ETN:BODEGA", "01").set("ETN:ESTANTE", "A1").set("ETN:DESCRIPCION", "Jarabes");
   driver.open("FrmETN", Request::Change).keys("ZZ\tOtro").key("Esc");
@@ -74,6 +132,25 @@ TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {
 TEST_F(Form, TheHistoryKeyRepeatsTheLastRecordSaved) {
   driver.open("BrwETN").key("Ins").keys("C1\tVidrio\n").key("Ins").keys("C2\t").key("Ctrl+'").key("Enter");
   EXPECT_THAT(driver.highlighted(kList), ElementsAre("C2", "Vidrio"));
+}
+
+TEST_F(Form, ClosingEverythingKnowsOfWhatAFormHoldsAndKeepsWhereTheWindowsWere) {
+  driver.open("BrwETN").key("Ins");
+  EXPECT_FALSE(driver.holdsChanges());
+  driver.focusOn("?ETN:DESCRIPCION").keys("Jar");  // still in its entry
+  EXPECT_TRUE(driver.holdsChanges());
+  driver.key("Tab");
+  EXPECT_TRUE(driver.holdsChanges());
+  driver.key("Esc").key("Enter");
+  EXPECT_FALSE(driver.holdsChanges());  // a form that only shows a stored row, untouched
+  driver.key("Esc").key("Ins");
+
+  driver.move(70, 45);
+  const Placement moved = driver.placement();
+  driver.closeEverything();
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+  EXPECT_THAT(driver.open("BrwETN").key("Ins").placement(),
+              testing::FieldsAre(moved.x, moved.y, moved.width, moved.height));
 }
 
 TEST_F(Form, AnotherUserWorksWhileAFormIsOpen) {
@@ -112,7 +189,7 @@ TEST_F(Form, ANewRecordSavesWhatItsBoxesAndListsShow) {
        {"?VSS:INDSOPORTE", "?VSS:INDMSJMIN", "?VSS:INDSLCBODEGA", "?VSS:INDENTREGABDG"},
        {"0", "0", "0", "0"},
        "SELECT INDSOPORTE, INDMSJMIN, INDSLCBODEGA, INDENTREGABDG FROM VSS",
-       {"0", "0", "0", "0"}},
+       {"", "", "", ""}},  // where other programs tell a blank flag from an unticked one
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.form);

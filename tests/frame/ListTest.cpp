@@ -58,6 +58,27 @@ TEST_P(LongList, TypingLocatesAndLeavesTheCursorInTheList) {
   }
 }
 
+/// Asked for by the keyboard, the menu stands below the highlighted row, on its first entry, so Enter takes that.
+TEST_F(List, TheKeyboardsMenuOpensAtTheRowOnItsFirstEntry) {
+  driver.open("BrwETN");
+  std::vector<int> tops;
+  for (const char* key : {"Shift+F10", "Menu"}) {
+    driver.key(key);
+    ASSERT_EQ(driver.menuItems(), (Texts{"Insertar", "Cambiar", "Borrar"})) << key;
+    EXPECT_EQ(driver.menuHighlight(), 1) << key;
+    const Placement menu = driver.menuPlacement();
+    const Placement window = driver.key("Esc").placement();
+    EXPECT_GT(menu.y, window.y);
+    EXPECT_LT(menu.y, window.y + window.height);
+    EXPECT_GT(menu.x, window.x);
+    tops.push_back(menu.y);
+    driver.key("Down");
+  }
+  EXPECT_GT(tops[1], tops[0]) << "the second row's menu stands lower";
+  EXPECT_EQ(driver.key("Shift+F10").key("Enter").top(), "Qarn1:FrmETN");
+  EXPECT_EQ(driver.status(), "Registrando Estante");
+}
+
 TEST_F(List, InsAndDelInALocatorActOnTheListAndEnterStillLocates) {
   EXPECT_EQ(driver.open("BrwGSI").focus(), "?GSI:SINONIMO");  // a list that opens in its locator
   EXPECT_EQ(driver.key("Ins").top(), "Qarn1:FrmGSI");

@@ -24,10 +24,13 @@ TEST_F(LookUps, APickGoesOnToTheNextFieldAndWhatIsTypedNextLandsThere) {
   EXPECT_EQ(driver.focus(), kNext);
   EXPECT_EQ(driver.text(kNext), "500mg");
 
-  // The same after a pick through the button, where Enter would otherwise open the look-up again.
-  ASSERT_EQ(driver.key("Shift+Tab").focus(), "?CALLLOOKUP");
-  driver.key("Enter").key("Up").key("Enter");
+  // The same after a pick through F4 from the code, or through the button, which Tab passes over.
+  ASSERT_EQ(driver.key("Shift+Tab").focus(), kCode);
+  driver.key("F4").key("Up").key("Enter");
   EXPECT_EQ(driver.text(kCode), "JAR");
+  EXPECT_EQ(driver.focus(), kNext);
+  driver.press("?CallLookup").key("Down").key("Enter");
+  EXPECT_EQ(driver.text(kCode), "TAB");
   EXPECT_EQ(driver.focus(), kNext);
 }
 

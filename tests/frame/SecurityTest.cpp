@@ -16,7 +16,7 @@ class Security : public WithShelves<WindowTest> {
     action();
     if (!driver.message().empty()) return driver.answer(Answer::No), "delete";
     if (driver.top() != "Qarn1:FrmETN") return "";
-    const std::string mode = driver.status();
+    std::string mode = driver.status();
     driver.key("Esc");
     return mode;
   }

@@ -40,15 +40,13 @@ class TabOrder : public WindowTest {
 TEST_F(TabOrder, FollowsTheLayoutAndNotTheSecurityList) {
   driver.set("PORC:PROCESO", "A").open("FrmPORE", Request::Insert);
   EXPECT_EQ(round("?PORE:PRIORIDAD"),
-            (Texts{"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?BUTTON13", "?PORE:AREA",     "?BUTTON15", "?PORE:SECCION",
-                   "?BUTTON11",       "?PORE:GRUPO",  "?BUTTON21", "?PORE:PROYECTO", "?BUTTON7",  "?PORE:UBICACION",
-                   "?BUTTON4",        "?PORE:DPTO",   "?BUTTON8",  "?PORE:SUCURSAL", "?BUTTON12", "?PORE:SUBGRUPO",
-                   "?BUTTON22",       "?OK",          "?CANCEL",   "?HELP"}));
+            (Texts{"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?PORE:AREA", "?PORE:SECCION", "?PORE:GRUPO", "?PORE:PROYECTO",
+                   "?PORE:UBICACION", "?PORE:DPTO", "?PORE:SUCURSAL", "?PORE:SUBGRUPO", "?OK", "?CANCEL", "?HELP"}));
   driver.key("Esc");
 
   driver.open("FrmPOCI", Request::Insert);
   EXPECT_EQ(round("?POCI:ARTICULOP"),
-            (Texts{"?POCI:ARTICULOP", "?BUTTON4", "?POCI:CANTIDAD", "?POCI:SUBPRODUCTO", "?OK", "?CANCEL", "?HELP"}));
+            (Texts{"?POCI:ARTICULOP", "?POCI:CANTIDAD", "?POCI:SUBPRODUCTO", "?OK", "?CANCEL", "?HELP"}));
   driver.key("Esc");
 
   driver.set("POCO:ARTICULO", "PAN").open("WinTreePOCOs");
@@ -66,17 +64,35 @@ TEST_F(TabOrder, FollowsTheLayoutAndNotTheSecurityList) {
             (Texts{"?BROWSE:1", "?INSERT", "?CHANGE", "?DELETE", "?CLOSE", "?HELP", "?LIST", "?LIST:2"}));
 }
 
-/// A date's calendar button and a code's look-up button come right after their own entry.
-TEST_F(TabOrder, TakesTheLotFormsInTheOrderTheyAreSeen) {
-  driver.set("LIV:COMPANIA", "01").set("LIV:BODEGA", "01").open("FrmLIV", Request::Insert);
-  EXPECT_EQ(round("?LIV:NROLOTE"), (Texts{"?LIV:NROLOTE", "?LIV:IDTERCERO", "?CALLLOOKUP", "?LIV:FECHARECIBO",
-                                          "?BUTTON4", "?LIV:FECHAVENCMTO", "?BUTTON5", "?OK", "?CANCEL", "?HELP"}));
-  driver.key("Esc");
+/// Tab goes from entry to entry, past the calendar and look-up buttons; F4 opens them from their entry, with what was
+/// typed there, and the cursor then goes on past the button.
+TEST_F(TabOrder, PassesTheButtonsBesideTheEntriesAndF4OpensThem) {
+  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (1, 'P1', 'Proveedor', 'Proveedor')");
+  driver.set("LIV:COMPANIA", "01").set("LIV:BODEGA", "01").open("FrmLIVFLA", Request::Insert);
+  EXPECT_EQ(round("?LIV:NROLOTE"), (Texts{"?LIV:NROLOTE", "?LIV:IDTERCERO", "?LIV:FECHARECIBO", "?LIV:GRUPO",
+                                          "?LIV:SUBGRUPO", "?LIV:FECHAVENCMTO", "?OK", "?CANCEL", "?HELP"}));
+  // The buttons keep their place after their entry, for the mouse and for what comes after a pick.
+  const Texts shown = [&] {
+    Texts names;
+    for (const ShownControl& control : driver.controls()) names.push_back(control.name);
+    return names;
+  }();
+  EXPECT_LT(std::ranges::find(shown, "?LIV:FECHARECIBO"), std::ranges::find(shown, "?BUTTON4"));
 
-  driver.open("FrmLIVFLA", Request::Insert);
-  EXPECT_EQ(round("?LIV:NROLOTE"), (Texts{"?LIV:NROLOTE", "?LIV:IDTERCERO", "?CALLLOOKUP", "?LIV:FECHARECIBO",
-                                          "?BUTTON4", "?LIV:GRUPO", "?CALLLOOKUP:2", "?LIV:SUBGRUPO", "?CALLLOOKUP:3",
-                                          "?LIV:FECHAVENCMTO", "?BUTTON5", "?OK", "?CANCEL", "?HELP"}));
+  driver.focusOn("?LIV:FECHAVENCMTO").keys("24.12.2026").key("F4");
+  EXPECT_EQ(driver.top(), "KPW81:O_CALENDAR");
+  driver.key("Right").key("Enter");
+  EXPECT_EQ(driver.text("?LIV:FECHAVENCMTO"), "25.12.2026");
+  EXPECT_EQ(driver.focus(), "?LIV:FECHAVENCMTO");
+
+  driver.focusOn("?LIV:IDTERCERO").keys("P1").key("F4");
+  EXPECT_EQ(driver.windows().size(), 2U) << "F4 opens the look-up even for a code that exists";
+  driver.key("Esc");
+  EXPECT_EQ(driver.focus(), "?LIV:IDTERCERO");
+  EXPECT_EQ(driver.text("?LIV:IDTERCERO"), "P1");
+
+  driver.focusOn("?LIV:FECHARECIBO").keys("15.12.2026\tF");
+  EXPECT_EQ(driver.text("?LIV:GRUPO"), "F") << "the letter after the date is not lost on its button";
 }
 
 }  // namespace

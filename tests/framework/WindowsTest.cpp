@@ -1,5 +1,6 @@
 #include "platform/values/Calendar.h"
 #include "suite/framework/DatePicker.h"
+#include "suite/framework/Help.h"
 #include "suite/framework/Security.h"
 #include "suite/pickers/Pickers.h"
 #include "tests/support/WindowTest.h"
@@ -71,16 +72,38 @@ TEST_F(FrameworkWindows, TheSecurityDialogChecksTheRightItself) {
 
 TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   driver.open("BrwETN").key("F1");
+  EXPECT_EQ(driver.title(), "Ayuda de Estantes") << "the window's title, not its label";
   EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("estantes"));
-  EXPECT_THAT(driver.column("?TECLAS", 1), testing::Contains("Alt+F12"));
+  EXPECT_THAT(driver.column("?TECLAS", 1),
+              testing::IsSupersetOf({"Enter", "F4", "Código y Tab", "RePág, AvPág", "Mayús+F10, Menú", "Alt+F12"}));
+  EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
   EXPECT_EQ(driver.key("Enter").top(), "Qarn1:BrwETN");
+
+  // A form of one tab and no list is told none of the keys that only a list or a second tab knows.
+  const Texts formKeys = driver.key("Ins").key("F1").column("?TECLAS", 1);
+  EXPECT_THAT(formKeys, testing::Contains("F4"));
+  EXPECT_EQ(driver.column("?TECLAS", 2)[std::ranges::find(formKeys, "Enter") - formKeys.begin()],
+            "Acepta la ventana; sobre un botón, lo pulsa");
+  for (const char* keys : {"Ins, Supr", "RePág, AvPág", "Letras y números", "Mayús+F10, Menú", "Ctrl+Tab"}) {
+    EXPECT_THAT(formKeys, testing::Not(testing::Contains(keys)));
+  }
+  driver.key("Esc").key("Esc");
+
+  // The program's menu has keys of its own, and none that only a window knows.
+  driver.key("Esc").run([] { helpOnTheMenu("Qarn1_Principal", "Qarn1 - Artículos e Inventarios"); });
+  EXPECT_EQ(driver.title(), "Ayuda de Qarn1 - Artículos e Inventarios");
+  const Texts keys = driver.column("?TECLAS", 1);
+  EXPECT_THAT(keys, testing::AllOf(testing::Contains("Enter"), testing::Not(testing::Contains("Ctrl+'")),
+                                   testing::Not(testing::Contains("Alt+F12")), testing::Not(testing::Contains("F4"))));
+  EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
+  driver.key("Esc");
 }
 
 TEST_F(FrameworkWindows, HelpSaysThatEnterAcceptsOnlyAWindowWithADefaultButton) {
   const auto enterMeans = [this] {
     const Texts keys = driver.key("F1").column("?TECLAS", 1);
     const auto enter = std::ranges::find(keys, "Enter");
-    const std::string meaning = enter == keys.end() ? "" : driver.column("?TECLAS", 2)[enter - keys.begin()];
+    std::string meaning = enter == keys.end() ? "" : driver.column("?TECLAS", 2)[enter - keys.begin()];
     driver.key("Esc");
     return meaning;
   };

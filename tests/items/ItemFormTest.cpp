@@ -26,6 +26,19 @@ TEST_F(ItemForm, ChoicesStoreALetterAndChecksADigit) {
             (TextRows{{"C", "M", "Z", "1", "1", "0"}}));
 }
 
+/// Typed down the column from a paper form, with no look at the screen: the check box at the right of the
+/// description waits until the column's entries are done, so the blank in "Frasco 120" ticks nothing.
+TEST_F(ItemForm, TypingDownTheColumnPassesTheLotCheckBox) {
+  driver.open("BrwART").key("Ins").keys("PT003\t\tJarabe infantil\tFrasco 120\t\n");
+  EXPECT_EQ(query("SELECT DESCRIPCION, PRESENTACION, INDLOTE FROM ART WHERE ARTICULO = 'PT003'"),
+            (TextRows{{"Jarabe infantil", "Frasco 120", "0"}}));
+
+  // The box is still a stop, after the column, and Space ticks it.
+  driver.key("Ins").keys("PT004\t\tJarabe\tFrasco\tSyrup\t ").key("Enter");
+  EXPECT_EQ(query("SELECT PRESENTACION, DESCALTERNA, INDLOTE FROM ART WHERE ARTICULO = 'PT004'"),
+            (TextRows{{"Frasco", "Syrup", "1"}}));
+}
+
 TEST_P(ItemCode, ATakenCodeIsWarnedOfAndThenRefusedByTheTable) {
   driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "D").type("?ART:ARTICULO", "' OR ''='");
   EXPECT_EQ(driver.message(), "");
@@ -59,6 +72,35 @@ TEST_F(ItemForm, EachButtonPicksFromItsOwnCatalogue) {
   }
   driver.press("?OK");
   EXPECT_EQ(driver.response(), Response::Completed);
+}
+
+TEST_F(ItemForm, ALookUpThatOpensInItsLocatorPicksWithOneEnterAndTypingGoesOn) {
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N").focusOn("?ART:SINONIMO").keys("C\t");
+  ASSERT_EQ(driver.top(), "Qarn1:BrwGSI");
+  EXPECT_EQ(driver.focus(), "?GSI:SINONIMO");
+  EXPECT_EQ(driver.text("?GSI:SINONIMO"), "C");
+  driver.keys("\nE2\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmART");
+  driver.press("?OK");
+  EXPECT_EQ(query("SELECT SINONIMO, ESTANTE FROM ART WHERE ARTICULO = 'N'"), (TextRows{{"C1", "E2"}}));
+}
+
+TEST_F(ItemForm, ADecimalCommaIsRefusedWithTheWayToTypeIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7,5", "Número no válido: los decimales se escriben con punto, como 7.5"},
+      {"0,125", "Número no válido: los decimales se escriben con punto, como 0.125"},
+      {"1,234,5", "Número no válido: los decimales se escriben con punto, como 1,234.5"},
+      {"1,234,567", "Número no válido, o demasiado grande"},
+      {"siete", "Número no válido, o demasiado grande"},
+  };
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N");
+  for (const auto& [typed, notice] : cases) {
+    driver.focusOn("?ART:PESO_NETO").key("Ctrl+A").keys(std::string(typed) + "\t");
+    EXPECT_EQ(driver.focus(), "?ART:PESO_NETO") << typed;
+    EXPECT_EQ(driver.notice(), notice) << typed;
+  }
+  driver.key("Ctrl+A").keys("7.5\t").press("?OK");
+  EXPECT_EQ(queryValue("SELECT PESO_NETO FROM ART WHERE ARTICULO = 'N'"), "7.5");
 }
 
 TEST_F(ItemForm, AShelfOfAnotherWarehouseIsRefused) {

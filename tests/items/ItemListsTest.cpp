@@ -70,12 +70,37 @@ TEST_P(OwnDescription, ItFollowsASavedDescriptionAndGoesWithTheItem) {
   EXPECT_EQ(query(kDescriptions), (TextRows{{"A", "1", "talco"}}));
 }
 
-TEST_P(OwnDescription, AFailedWriteIsReported) {
+// The item and its description are saved together or not at all: a refusal leaves the form open as typed.
+TEST_P(OwnDescription, AFailedWriteOfItKeepsTheItemUnsaved) {
+  const char* const items = "SELECT ARTICULO, DESCRIPCION FROM ART WHERE BODEGA = '01' ORDER BY 1";
+  const TextRows before = query(items);
   refuse("INSERT", "RDC");
   driver.open("BrwART").press("?Change:3").type("?ART:DESCRIPCION", "Polvo").press("?OK");
   EXPECT_THAT(driver.message(), testing::HasSubstr("prohibido"));
   driver.answer();
-  EXPECT_EQ(driver.highlighted("?BROWSE:1")[3], "Polvo");
+  EXPECT_EQ(driver.top(), "Qarn1:FrmART");
+  EXPECT_EQ(driver.text("?ART:DESCRIPCION"), "Polvo");
+  driver.press("?Cancel");
+
+  driver.press("?Insert:3").type("?ART:ARTICULO", "N").type("?ART:DESCRIPCION", "Nuevo").press("?OK");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("prohibido"));
+  driver.answer();
+  EXPECT_EQ(driver.top(), "Qarn1:FrmART");
+  EXPECT_EQ(query(items), before);
+  EXPECT_EQ(query(kDescriptions), TextRows{});
+}
+
+// An item's own prices name only its code, and so stay while an item of that code is left anywhere.
+TEST_P(OwnDescription, ADeletedItemTakesItsPricesWithIt) {
+  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO) VALUES ('01', '02', 'B')");
+  sql("INSERT INTO RLP (CNSRLP, IDENTIFICADOR, CODIGO_IDENTIFICADOR, CODIGO_ITEM, COMPANIA, PRECIO) VALUES "
+      "(1, 'A', '', 'A', '01', 1), (2, 'Bodega', '01', 'A', '01', 2), (3, 'Bodega', '02', 'A', '01', 3), "
+      "(4, 'Bodega', '01', 'A', '02', 4), (5, 'B', '', 'B', '01', 5), (6, 'Bodega', '01', 'B', '01', 6)");
+  driver.open("BrwART").press("?Delete:3").answer(Answer::Yes);
+  EXPECT_EQ(queryColumn("SELECT CNSRLP FROM RLP ORDER BY 1"), (Texts{"3", "4", "5", "6"}));
+  driver.press("?Delete:3").answer(Answer::Yes);
+  EXPECT_EQ(codes(), Texts{"C"});
+  EXPECT_EQ(queryColumn("SELECT CNSRLP FROM RLP ORDER BY 1"), (Texts{"3", "4", "5"}));
 }
 
 TEST_F(ItemLists, OnlyAFormulationIsShownAsATree) {

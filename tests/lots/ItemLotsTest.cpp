@@ -33,7 +33,7 @@ TEST_P(ItemLots, AFullLotNumberDescriptionAndPresentationShowWhole) {
     return cut;
   };
   const std::pair<const char*, const char*> windows[] = {
-      {"BrwARTL", ""}, {"BrwARTLFLA", ""}, {"BrwARTLLIV", "Qarn1:FrmLIVARTL"}, {"BrwLIV", "Qarn1:FrmLIV"}};
+      {"BrwARTL", "Qarn1:FrmARTL"}, {"BrwARTLFLA", ""}, {"BrwARTLLIV", "Qarn1:FrmLIVARTL"}, {"BrwLIV", "Qarn1:FrmLIV"}};
   for (const auto& [list, form] : windows) {
     SCOPED_TRACE(list);
     openOnItem(list);
@@ -111,7 +111,7 @@ TEST_P(ItemLots, AFailedCheckOrWriteSavesNothingAndLeavesTheFormForAnotherTry) {
   const TextRows before = march();
   openOnItem("BrwARTLLIV").press("?Change:3").type("?LIV:NROLOTE", "N").type("?SAIL:EXIST", "-1").press("?OK");
   EXPECT_EQ(driver.messageBox()->caption, "Existencia en Lotes");
-  EXPECT_EQ(driver.answer().focus(), "?OK");
+  EXPECT_EQ(driver.answer().focus(), "?SAIL:EXIST") << "the quantity that was refused";
 
   sql("CREATE UNIQUE INDEX ONE_OF_EACH ON LIV (FECHAVENCMTO)");
   EXPECT_THAT(driver.type("?SAIL:EXIST", "3").press("?OK").message(), StartsWith("Error al Insertar LIV 3  "));

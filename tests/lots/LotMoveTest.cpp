@@ -170,8 +170,10 @@ TEST_P(Move, TheFirstCheckThatFailsSpeaksAndNothingIsWritten) {
   EXPECT_EQ(keep("X#1", 41), "La Existencia 41 del Lote a Cambiar es Mayor a la del Articulo 40");
   EXPECT_EQ(keep("X#1", 16), "La Existencia a Cambiar es Mayor que Existencia del Lote 15");
   EXPECT_EQ(keep("X#1", -1), kNegative);
-  EXPECT_EQ(keep("X#1", 8), kNegative);
-  EXPECT_EQ(keep("USED#1", 3), kNegative);
+  EXPECT_EQ(keep("X#1", 8),
+            "El lote conservaría 8, más que los 5 del mes.\nEl lote derivado quedaría con una existencia de -3 en "
+            "03/2025");
+  EXPECT_EQ(keep("USED#1", 3), "El lote USED#1 quedaría con una existencia de -1 en 04/2025");
   EXPECT_THAT(keep(std::string(39, 'F') + "#", 3), StartsWith("No queda un número libre"));
 
   LotMove move = open("X#1");

@@ -29,25 +29,97 @@ TEST_P(Register, OnlyThePlainFormKeepsTheCallersWarehouse) {
   }
 }
 
-TEST_P(Register, OnlyThePlainFormsFirstLookUpKeepsToSuppliers) {
-  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (1, 'C1', 'Ana', '(Cliente)'), "
-      "(2, 'P1', 'Beto', '(Proveedor)')");
-  driver.open("BrwLIV").press("?Change:3").type("?LIV:IDTERCERO", "unknown");
-  EXPECT_EQ(driver.rows("?BROWSE:1").size(), 1U);
-  EXPECT_EQ(driver.close().focus(), "?LIV:IDTERCERO");
-  EXPECT_EQ(driver.press("?CallLookup").rows("?BROWSE:1").size(), 2U);
-  driver.choose("?BROWSE:1", 2).press("?Select:2").press("?OK");
-  EXPECT_EQ(queryValue("SELECT IDTERCERO FROM LIV WHERE LOTENROINTERNO = 'X#1'"), "P1");
+/// Third parties whose names run in another order than their codes.
+class Suppliers : public LotsFixture {
+ protected:
+  Suppliers() {
+    sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (1, 'C100', 'Ana', 'Cliente'), "
+        "(2, 'P100', 'Beto', 'Proveedor'), (3, 'P200', 'Abel', 'Proveedor'), (4, 'R1', 'Zoila', 'Proveedor')");
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, Suppliers, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(Suppliers, APartOfACodeOpensTheLookUpAtTheNearestCodeInTheOrderOfCodes) {
+  setSetting("HABILITAR", "1");
+  driver.open("BrwLIV").press("?Insert:3").focusOn("?LIV:IDTERCERO").keys("P\t");
+  ASSERT_EQ(driver.top(), "Qarn1:SlcPROcatg");
+  EXPECT_EQ(driver.text("?CURRENTTAB"), "Por Tercero");
+  EXPECT_EQ(driver.text("?PRO:IDTERCERO"), "P");
+  EXPECT_EQ(driver.highlighted("?BROWSE:1").front(), "P100");
+  // The names are a Ctrl+Tab away, and the codes one more.
+  EXPECT_EQ(driver.key("Ctrl+Tab").column("?BROWSE:1", 1), (Texts{"P200", "C100", "P100", "R1"}));
+  EXPECT_EQ(driver.key("Ctrl+Tab").text("?CURRENTTAB"), "Por Tercero");
+  driver.keys("P2\n\n");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
+  driver.press("?OK");
+  EXPECT_EQ(queryValue("SELECT IDTERCERO FROM LIV WHERE LOTENROINTERNO = '" + std::string(kGenerated) + "'"), "P200");
 }
 
-TEST_P(Register, APickedPlaceBringsItsElementAndATypedOneDoesNot) {
-  sql("INSERT INTO DTR (INDICE) VALUES ('Zona')");
-  sql("INSERT INTO DTS (INDICE, CODIGO) VALUES ('Zona', 'CUARENTENA-NORTE'), ('Zona', 'SUR')");
-  setSetting("HABILITAR", "1");
-  driver.open("BrwLIV").press("?Change:3").press("?CallLookup:2").choose("?DTS", 1).press("?Select:2");
-  driver.type("?LIV:SUBGRUPO", "SUR").press("?OK");
-  EXPECT_EQ(query("SELECT INDICEGRUPO, GRUPO, INDICESUBGRUPO, SUBGRUPO FROM LIV WHERE LOTENROINTERNO = 'X#1'"),
-            (TextRows{{"Zona", "CUARENTENA-NORTE", "", "SUR"}}));
+TEST_P(Suppliers, EveryLookUpOfThePlainFormKeepsToSuppliersAndTheWordIsLeftAsItWas) {
+  driver.set("GLO:STRING", "Comprador").open("BrwLIV").press("?Change:3");
+  for (const char* typed : {"C", "D"}) {
+    driver.type("?LIV:IDTERCERO", typed);
+    EXPECT_EQ(driver.title(), "Consulta de Proveedores") << typed;
+    EXPECT_EQ(driver.column("?BROWSE:1", 1), (Texts{"P100", "P200", "R1"})) << typed;
+    driver.key("Esc");
+  }
+  driver.type("?LIV:IDTERCERO", "P100");
+  EXPECT_EQ(driver.get("GLO:STRING"), "Comprador") << "with the code found, and no look-up";
+  driver.press("?OK");
+  EXPECT_EQ(driver.get("GLO:STRING"), "Comprador");
+  EXPECT_EQ(queryValue("SELECT IDTERCERO FROM LIV WHERE LOTENROINTERNO = 'X#1'"), "P100");
+}
+
+/// A structure whose elements hold values of the same code. Lot X#1 is located in BOG.
+class Places : public LotsFixture {
+ protected:
+  Places() {
+    setSetting("HABILITAR", "1");
+    sql("INSERT INTO DTR (INDICE, PORCOMPANIA) VALUES ('Ccosto', 1), ('Ubicacion', 0), ('Zona', 0)");
+    sql("INSERT INTO DTX (COMPANIA, INDICE, CODIGO) VALUES ('01', 'Ccosto', '10')");
+    sql("INSERT INTO DTS (INDICE, CODIGO) VALUES ('Zona', 'APROBADO'), ('Zona', 'FRIO'), ('Zona', 'NORTE'), "
+        "('Ubicacion', 'BOG'), ('Ubicacion', 'MED'), ('Ubicacion', 'NORTE')");
+    sql("UPDATE LIV SET INDICESUBGRUPO = 'Ubicacion', SUBGRUPO = 'BOG' WHERE LOTENROINTERNO = 'X#1'");
+  }
+
+  TextRows placeOf(const std::string& lot) {
+    return query("SELECT INDICEGRUPO, GRUPO, INDICESUBGRUPO, SUBGRUPO FROM LIV WHERE LOTENROINTERNO = '" + lot + "'");
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, Places, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
+
+TEST_P(Places, AWholeCodeTakesItsOnlyElementAndAPartOpensThePickerAtIt) {
+  const struct {
+    std::string lot, entry, typed;
+    std::string picker;  // the element and the value that it opens on, when it opens
+    TextRows saved;
+  } cases[] = {
+      {"X#3", "?LIV:GRUPO", "FRIO\t", "", {{"Zona", "FRIO", "", ""}}},
+      {"X#3", "?LIV:GRUPO", "F\t", "Zona FRIO", {{"Zona", "FRIO", "", ""}}},
+      {"X#1", "?LIV:SUBGRUPO", "M\t", "Ubicacion MED", {{"", "NORTE", "Ubicacion", "MED"}}},
+      {"X#1", "?LIV:SUBGRUPO", "NORTE\t", "", {{"", "NORTE", "Ubicacion", "NORTE"}}},
+      {"X#5", "?LIV:SUBGRUPO", "NORTE\t", "Ubicacion NORTE", {{"", "", "Ubicacion", "NORTE"}}},
+      {"X#3", "?LIV:SUBGRUPO", "L\t", "Ubicacion MED", {{"Zona", "FRIO", "Ubicacion", "MED"}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.lot + " " + each.typed);
+    driver.open("BrwLIV").focusOn("?LIV:LOTENROINTERNO").keys(each.lot + "\n\n");
+    driver.focusOn(each.entry).key("Ctrl+A").keys(each.typed);
+    if (!each.picker.empty()) {
+      ASSERT_EQ(driver.top(), "QARN0:SLCDTR");
+      EXPECT_EQ(driver.highlighted("?BROWSE:1").front() + " " + driver.highlighted("?DTS").front(), each.picker);
+      driver.key("Enter");
+    }
+    ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
+    driver.press("?OK").press("?Close");
+    EXPECT_EQ(placeOf(each.lot), each.saved);
+  }
+}
+
+TEST_P(Places, APickedPlaceBringsItsElement) {
+  driver.open("BrwLIV").press("?Change:3").press("?CallLookup:2").choose("?BROWSE:1", 1);
+  driver.choose("?DTX", 1).press("?Select:2").press("?OK");
+  EXPECT_EQ(placeOf("X#1"), (TextRows{{"Ccosto", "10", "Ubicacion", "BOG"}}));
 }
 
 TEST_P(Register, ALotRegisteredFromTheLookUpIsLinkedByItsWholeNumber) {
@@ -57,6 +129,15 @@ TEST_P(Register, ALotRegisteredFromTheLookUpIsLinkedByItsWholeNumber) {
   driver.press("?CallLookup").press("?Insert:3").press("?OK").press("?Select:2").press("?OK");
   EXPECT_EQ(driver.highlighted("?Browse:1").front(), kGenerated);
   EXPECT_EQ(query("SELECT * FROM ARTL WHERE LOTENROINTERNO LIKE '01#%'"), (TextRows{{"01", "01", "A", kGenerated}}));
+}
+
+TEST_P(Register, TheLinkTakesALotNumberTypedWhole) {
+  const std::string lot = "01#1#01##2026#12#29#8640001";
+  insert("LIV", "LOTENROINTERNO", {"'" + lot + "'"});
+  openOnItem("BrwARTL").press("?Insert:3").focusOn("?ARTL:LOTENROINTERNO").keys(lot + "\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmARTL");
+  driver.press("?OK");
+  EXPECT_EQ(queryColumn("SELECT LOTENROINTERNO FROM ARTL WHERE LOTENROINTERNO LIKE '01#%'"), Texts{lot});
 }
 
 INSTANTIATE_TEST_SUITE_P(, Register, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());

@@ -72,6 +72,18 @@ TEST_F(PartyRegisters, ACreditLimitMovesOnlyToAClient) {
   EXPECT_THAT(query("SELECT IDTERCERO, CUPO, ACUM_UTIL FROM PCU"), ElementsAre(Texts{"C8", "1", "1200"}));
 }
 
+TEST_F(PartyRegisters, AnErasedClientIsLookedUpAsAnUnknownOneIs) {
+  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (7, 'C7', 'Siete', 'Cliente')");
+  sql("INSERT INTO PCU (IDTERCERO, CUPO, MONTO, ACUM_UTIL) VALUES ('C7', 1, 5000, 1200)");
+  driver.open("BrwPCU").press("?Change:3").type("?PCU:IDTERCERO", "");
+  EXPECT_EQ(driver.top(), "Qarn1:SlcPROcatg");
+  EXPECT_EQ(driver.press("?Close").focus(), "?PCU:IDTERCERO");
+  EXPECT_EQ(driver.text("?PRO:RAZONSOCIAL"), "") << "not the name of the client before";
+  EXPECT_EQ(driver.press("?OK").top(), "Qarn1:SlcPROcatg");
+  driver.press("?Close").press("?Cancel");
+  EXPECT_THAT(query("SELECT IDTERCERO, CUPO FROM PCU"), ElementsAre(Texts{"C7", "1"}));
+}
+
 TEST_F(PartyRegisters, ANewBranchIsLinkedToTheEmployerInTheBuffer) {
   sql("INSERT INTO SCE (CNSSCE, CNSPRO, IDTERCERO, IDSUCURSAL) VALUES (1, 8, 'C8', '009')");
   driver.open("BrwSCE").press("?Insert:3");

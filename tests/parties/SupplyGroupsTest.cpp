@@ -50,6 +50,18 @@ TEST_F(SupplyGroups, AnUnknownBuyerIsPickedAmongTheBuyersOrNotSaved) {
               ElementsAre(Texts{"01", "01", "F1"}));
 }
 
+/// Typed ahead, as from a paper form: Tab passes the "..." buttons, whichever side of their entry they stand, so
+/// neither a letter nor Enter lands on one.
+TEST_F(SupplyGroups, BothFormsAreTypedFromEntryToEntry) {
+  driver.open("BrwGSA").key("Ins").keys("NU\tNuevos\tF1\t\n");
+  EXPECT_THAT(query("SELECT DESCRIPCION, COMPRADOR FROM GSA WHERE UPG = 'NU'"), ElementsAre(Texts{"Nuevos", "F1"}));
+
+  driver.choose(kList, 1).press("?Button7").press("?Insert:3");
+  EXPECT_EQ(driver.focus(), "?GSAP:UPG");
+  driver.keys("\tP1\t5\n");
+  EXPECT_THAT(query("SELECT INDICE FROM GSAP WHERE UPG = 'AC' AND IDTERCERO = 'P1'"), ElementsAre(Texts{"5"}));
+}
+
 TEST_F(SupplyGroups, EveryLookUpOfASupplierIsLimitedToSuppliers) {
   driver.open("BrwGSA").press("?Button7").press("?Insert:3");
   EXPECT_THAT(driver.type("?GSAP:IDTERCERO", "X").column(kList, 1), ElementsAre("P1", "P2"));
@@ -67,7 +79,8 @@ TEST_F(SupplyGroups, NoSupplierIsShownUnderAnothersName) {
   EXPECT_EQ(driver.press("?Cancel").press("?Insert:3").text(kName), "");
   EXPECT_EQ(driver.type(kCode, "X").press("?Close").text(kName), "");
   EXPECT_EQ(driver.type(kCode, "P1").text(kName), "Altamar");
-  EXPECT_EQ(driver.type(kCode, "").text(kName), "");
+  EXPECT_EQ(driver.type(kCode, "").top(), "Qarn1:SlcPROcatg");
+  EXPECT_EQ(driver.press("?Close").text(kName), "");
 
   driver.press("?Cancel").press("?Change:3");
   EXPECT_EQ(driver.type(kCode, "X").press("?Close").text(kName), "") << "not the name of the code before";
@@ -98,6 +111,56 @@ TEST_F(SupplyGroups, ASupplierWithoutAGroupIsNotSaved) {
   EXPECT_EQ(driver.focus(), "?GSAP:UPG");
   EXPECT_EQ(driver.message(), "");
   EXPECT_THAT(query("SELECT UPG FROM GSAP WHERE BODEGA = '03'"), IsEmpty());
+}
+
+TEST_F(SupplyGroups, ASupplierWithoutACodeIsLookedUpNotSaved) {
+  driver.open("BrwGSA").press("?Button7").press("?Insert:3").type("?GSAP:INDICE", "3").press("?OK");
+  EXPECT_EQ(driver.top(), "Qarn1:SlcPROcatg");
+  EXPECT_EQ(driver.press("?Close").focus(), "?GSAP:IDTERCERO");
+  driver.press("?Cancel");
+  EXPECT_THAT(queryColumn("SELECT IDTERCERO FROM GSAP WHERE UPG = 'AC'"), ElementsAre("P2"));
+}
+
+// The group's look-up lists the suppliers of another group through the very buffer that the form edits.
+TEST_F(SupplyGroups, AGroupLookUpThatListedOtherSuppliersLeavesTheFormsSupplierAsItWas) {
+  struct Case {
+    const char* name;
+    Request request;
+    bool picks;
+    TextRows saved;
+  };
+  const Case cases[] = {
+      {"change, nothing picked", Request::Change, false, {{"AC", "P2", "1"}, {"EM", "P1", "9.5"}, {"EM", "P9", "2"}}},
+      {"change, another group picked",
+       Request::Change,
+       true,
+       {{"AC", "P1", "9.5"}, {"AC", "P2", "1"}, {"EM", "P9", "2"}}},
+      {"insert, nothing picked",
+       Request::Insert,
+       false,
+       {{"AC", "P2", "1"}, {"EM", "P1", "9.5"}, {"EM", "P2", "4"}, {"EM", "P9", "2"}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    sql("DELETE FROM GSAP WHERE BODEGA = '01'");
+    sql("INSERT INTO GSAP (COMPANIA, BODEGA, UPG, IDTERCERO, INDICE) VALUES ('01', '01', 'AC', 'P2', 1), "
+        "('01', '01', 'EM', 'P1', 9.5), ('01', '01', 'EM', 'P9', 2)");
+    driver.open("BrwGSA").choose(kList, 2).press("?Button7");
+    if (each.request == Request::Insert) {
+      driver.press("?Insert:3").type("?GSAP:IDTERCERO", "P2").type("?GSAP:INDICE", "4");
+    } else {
+      driver.choose(kList, 1).press("?Change:3");
+    }
+    driver.type("?GSAP:UPG", "ZZ").choose(kList, 1).press("?Button7");
+    ASSERT_THAT(driver.column(kList, 2), ElementsAre("P2"));
+    driver.key("Esc");
+    each.picks ? driver.press("?Select:2") : driver.key("Esc").type("?GSAP:UPG", "EM");
+    ASSERT_EQ(driver.top(), "Qarn1:FrmGSAGSAP");
+    EXPECT_EQ(driver.text("?PRO:RAZONSOCIAL"), each.request == Request::Insert ? "Brisal" : "Altamar");
+    driver.press("?OK").press("?Close").press("?Close");
+    EXPECT_THAT(query("SELECT UPG, IDTERCERO, INDICE FROM GSAP WHERE BODEGA = '01' ORDER BY UPG, IDTERCERO"),
+                testing::ElementsAreArray(each.saved));
+  }
 }
 
 }  // namespace

@@ -81,6 +81,28 @@ TEST_P(Prices, TheChangeTakesThisWarehousesPricesAndThoseOfNoneUnrounded) {
   EXPECT_THAT(stored(), ElementsAre(1.265625, 1.265625, 1, 1, 1));
 }
 
+TEST_P(Prices, OnlyAPressOfAceptarRunsTheChangeAndTheWindowSaysWhenItEnded) {
+  addPrice("A", "100");
+  addPrice("B", "200");
+  change(true, false, "10");
+  const std::string amount = driver.text("?GLO:CANTIDAD");
+  for (int stops = 0; driver.focus() != "?BUTTON3" && stops < 10; ++stops) driver.key("Tab");
+
+  // The keys typed while the change runs start no other, and land nowhere; nor does the cursor stay on the button.
+  driver.keys("\n7 \n");
+  EXPECT_THAT(stored(), ElementsAre(110, 210));
+  EXPECT_EQ(driver.notice(), "Terminado: se cambiaron 2 precios.");
+  EXPECT_NE(driver.focus(), "?BUTTON3");
+  EXPECT_EQ(driver.text("?GLO:CANTIDAD"), amount);
+  driver.keys("\n ");
+  EXPECT_THAT(stored(), ElementsAre(110, 210));
+
+  EXPECT_THAT(driver.press("?Button3").top(), "Qarn1:WinChgRLP");
+  EXPECT_THAT(stored(), ElementsAre(120, 220));
+  EXPECT_EQ(driver.type("?LOC:DESDE", "C").type("?LOC:HASTA", "C").press("?Button3").notice(),
+            "No hay precios en ese rango: no se cambió ninguno.");
+}
+
 TEST_P(Prices, NoPriceChangesIfOneWouldFallBelowZero) {
   addPrice("A", "50");
   addPrice("C", "0.07");

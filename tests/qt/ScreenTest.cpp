@@ -1,6 +1,10 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTreeView>
 #include <latch>
 
 #include "platform/classes/INIClass.h"
@@ -18,7 +22,7 @@ using testing::ElementsAre;
 class ScreenTest : public WindowTest {
  protected:
   /// Opens a window of these controls; `prepare` says what is particular to it.
-  void show(Controls controls, std::function<void(WindowManager&)> prepare = nullptr) {
+  void show(const Controls& controls, const std::function<void(WindowManager&)>& prepare = nullptr) {
     driver.run([=] {
       WindowManager manager("Test", window("Prueba", controls));
       if (prepare) prepare(manager);
@@ -101,6 +105,22 @@ TEST_F(ScreenTest, EnterInAnOpenDropListChoosesWithoutPressingTheDefaultButton) 
   EXPECT_EQ(presses, 0);
 }
 
+TEST_F(ScreenTest, ADropListOpenedOnAValueItLacksHighlightsTheEntryThatKeysStartFrom) {
+  show({dropList(letter, "Uno|#U|Dos|#D|Tres|#T"), button("?OK", "Aceptar").asDefault()});
+  driver.key("Alt+Down");
+  const QWidget* popup = QApplication::activePopupWidget();
+  ASSERT_NE(popup, nullptr);
+  const auto* entries = popup->findChild<QAbstractItemView*>();
+  ASSERT_NE(entries, nullptr);
+  const QModelIndexList highlighted = entries->selectionModel()->selectedRows();
+  ASSERT_EQ(highlighted.size(), 1);
+  EXPECT_EQ(highlighted.front().row(), entries->currentIndex().row());
+  EXPECT_EQ(highlighted.front().row(), 0);
+  driver.key("Enter");
+  EXPECT_EQ(letter.text(), "U");
+  EXPECT_EQ(driver.text("?LETTER"), "Uno");
+}
+
 TEST_F(ScreenTest, TabSelectsAnEntrysTextAndACallKeepsWhatIsHalfTyped) {
   other = "viejo";
   show({entry(name, "@s20"), entry(other, "@s20")});
@@ -146,7 +166,7 @@ TEST_F(ScreenTest, APlaceIsRestoredOnlyOnAScreenThatExists) {
 
   settingsInForce()->Update("Test", "Posicion", "2500,50,700,500");
   showRows(ListStyle::Plain, {1});
-  EXPECT_NEAR(driver.placement().x + driver.placement().width / 2, 1366 / 2, 10);
+  EXPECT_NEAR(2 * driver.placement().x + driver.placement().width, 1366, 20);
 }
 
 TEST_F(ScreenTest, AnOversizedWindowStillFitsTheScreenAndCanBeWorked) {
@@ -164,8 +184,10 @@ TEST_F(ScreenTest, MenuAndFileChooserAnswerOrAreDismissed) {
   show({entry(name, "@s20")});
   driver.run(offer).chooseMenuItem("Dos");
   EXPECT_EQ(item, 1);
+  driver.run(offer).key("Enter");
+  EXPECT_EQ(item, 0) << "it opens on its first entry";
   driver.run(offer).key("Down").key("Enter");
-  EXPECT_EQ(item, 0);
+  EXPECT_EQ(item, 1);
   driver.run(offer).key("Esc");
   EXPECT_EQ(item, std::nullopt);
 
@@ -177,6 +199,31 @@ TEST_F(ScreenTest, MenuAndFileChooserAnswerOrAreDismissed) {
   EXPECT_EQ(file, photo);
   driver.run(browse).chooseFile("");
   EXPECT_EQ(file, std::nullopt);
+
+  // Sizes and dates as every other window shows them, whatever the machine's locale, in columns that hold them.
+  driver.run(browse);
+  QTreeView* details = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* chooser = qobject_cast<QFileDialog*>(window); chooser && chooser->isVisible()) {
+      details = chooser->findChild<QTreeView*>("treeView");
+    }
+  }
+  ASSERT_NE(details, nullptr);
+  const QAbstractItemModel& shown = *details->model();
+  ASSERT_TRUE(driver.waitUntil([&] { return shown.rowCount(details->rootIndex()) == 1; }));
+  const QModelIndex row = shown.index(0, 0, details->rootIndex());
+  const QFileInfo info(QString::fromStdString(photo));
+  const auto cell = [&](int column) { return shown.data(row.siblingAtColumn(column)).toString().toStdString(); };
+  EXPECT_EQ(cell(3), info.lastModified().toString("dd.MM.yyyy HH:mm").toStdString());
+  EXPECT_EQ(cell(1), QLocale(QLocale::Spanish, QLocale::Colombia)
+                         .formattedDataSize(info.size(), 1, QLocale::DataSizeTraditionalFormat)
+                         .toStdString());
+  const QAbstractItemView& view = *details;
+  for (int column = 0; column < 4; ++column) {
+    EXPECT_GE(details->columnWidth(column), view.sizeHintForColumn(column)) << column;
+    EXPECT_GE(details->columnWidth(column), details->header()->sectionSizeHint(column)) << column;
+  }
+  driver.chooseFile("");
 
   EXPECT_FALSE(loadImage("C:\\fotos\\NoBrel.JPG").isNull());
   EXPECT_TRUE(loadImage(database.address()).isNull());

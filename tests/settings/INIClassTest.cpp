@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,7 +15,10 @@ namespace {
 
 class SettingsFile : public testing::Test {
  protected:
-  ~SettingsFile() override { std::filesystem::remove(settings_.path()); }
+  ~SettingsFile() override {
+    std::filesystem::remove(settings_.path());
+    std::filesystem::remove(settings_.path() + ".lock");
+  }
 
   void write(std::string_view contents) { std::ofstream(settings_.path(), std::ios::binary) << contents; }
 
@@ -54,6 +58,32 @@ TEST_F(SettingsFile, LosesNoUpdateBetweenThreads) {
     }
   }
   for (int index = 0; index < 8; ++index) EXPECT_EQ(settings_.Fetch("A", std::to_string(index)), "set");
+}
+
+TEST_F(SettingsFile, LosesNoUpdateBetweenProcesses) {
+  constexpr int kProcesses = 4;
+  constexpr int kEntries = 40;
+  std::vector<pid_t> children;
+  for (int process = 0; process < kProcesses; ++process) {
+    const pid_t child = fork();
+    if (child == 0) {
+      for (int entry = 0; entry < kEntries; ++entry) {
+        INIClass(settings_.path()).Update(std::to_string(process), std::to_string(entry), "set");
+      }
+      _exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  int kept = 0;
+  for (int process = 0; process < kProcesses; ++process) {
+    for (int entry = 0; entry < kEntries; ++entry)
+      kept += settings_.Fetch(std::to_string(process), std::to_string(entry)) == "set";
+  }
+  EXPECT_EQ(kept, kProcesses * kEntries);
 }
 
 TEST_F(SettingsFile, SaysWhenItCannotBeWritten) {

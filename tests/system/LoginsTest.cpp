@@ -149,7 +149,7 @@ class Logins : public testing::Test {
 
   /// A login of the server, in no role of any database; dropped at the end.
   std::string newLogin(const std::string& name, const std::string& attributes = "") {
-    const std::string login = name + "_" + creator;
+    std::string login = name + "_" + creator;
     asServer(fmt::format("CREATE ROLE {} LOGIN {}", sqlIdentifier(login), attributes));
     logins_.push_back(login);
     return login;
@@ -157,7 +157,7 @@ class Logins : public testing::Test {
 
   /// Another database of the same server, without tables; dropped at the end with the roles named after it.
   std::string newDatabase(const std::string& owner, const std::string& name = "") {
-    const std::string database = name.empty() ? fmt::format("{}_{}", database_, others_.size()) : name;
+    std::string database = name.empty() ? fmt::format("{}_{}", database_, others_.size()) : name;
     asServer(fmt::format("CREATE DATABASE {} OWNER {} TEMPLATE template0 ENCODING 'UTF8'", sqlIdentifier(database),
                          sqlIdentifier(owner)));
     others_.push_back(database);
@@ -203,7 +203,7 @@ std::string statementsIn(const std::string& text) {
   std::string script;
   for (std::string line; std::getline(lines, line);) {
     for (const char* verb : {"GRANT ", "REVOKE ", "ALTER ROLE ", "CREATE ROLE ", "INSERT INTO "}) {
-      if (line.starts_with(verb)) script += line.substr(0, line.find(";") + 1) + "\n";
+      if (line.starts_with(verb)) script += line.substr(0, line.find(';') + 1) + "\n";
     }
   }
   return script;
@@ -630,7 +630,7 @@ TEST_F(Logins, RefusalsAreToldInSpanishWithWhatToDo) {
   signInAs(admin);
   useDatabase(address(admin), std::chrono::milliseconds(200));
   EXPECT_THAT(refusalOf([] { connection().execute("UPDATE ETN SET DESCRIPCION = 'x'"); }),
-              AllOf(HasSubstr("Otro usuario tenía en uso"), Not(HasSubstr("lock timeout"))));
+              AllOf(HasSubstr("bloqueada por otro usuario"), Not(HasSubstr("lock timeout"))));
   expectDone(holder.run("ROLLBACK"));
 
   expectDone(creator_->run(fmt::format("ALTER ROLE {} NOINHERIT", oper)));

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 #include "host/demo/Demonstration.h"
 #include "platform/classes/FileManager.h"
+#include "qarn1/Procedures.h"
 #include "suite/dictionary/Dictionary.h"
 #include "suite/dictionary/Globals.h"
 #include "suite/framework/Session.h"
@@ -110,43 +112,40 @@ Request Stop::usualRequest() const {
   return label.starts_with("Slc") ? Request::Select : Request::None;
 }
 
+namespace {
+
+/// The table that each form updates.
+constexpr std::pair<std::string_view, std::string_view> kForms[] = {
+    {"FrmBDG", "BDG"},      {"FrmCAI", "CAI"},      {"FrmAAT", "AAT"},      {"FrmAAI", "AAI"},   {"FrmVSS", "VSS"},
+    {"FrmUNI", "UNI"},      {"FrmUNC", "UNC"},      {"BrwUNCf", "UNC"},     {"FrmGSI", "GSI"},   {"FrmFFO", "FFO"},
+    {"FrmETN", "ETN"},      {"FrmUEP", "UEP"},      {"FrmDES", "DES"},      {"FrmRDC", "RDC"},   {"FrmART", "ART"},
+    {"FrmARTFLA", "ART"},   {"FrmFUN", "FUN"},      {"FrmCLA", "CLA"},      {"FrmDCT", "DCT"},   {"FrmGSA", "GSA"},
+    {"FrmGSAGSAP", "GSAP"}, {"FrmPCU", "PCU"},      {"FrmSCE", "SCE"},      {"FrmLIV", "LIV"},   {"FrmLIVFLA", "LIV"},
+    {"FrmARTL", "ARTL"},    {"FrmLIVARTL", "LIV"},  {"FrmPOCO", "POCO"},    {"FrmPOCI", "POCI"}, {"FrmTRA", "TRA"},
+    {"FrmTRR", "TRR"},      {"FromPORC", "PORC"},   {"FrmPORE", "PORE"},    {"FrmPORP", "PORP"}, {"FrmPORA", "PORA"},
+    {"FrmVGSDTRA", "VGSD"}, {"FrmVGSDART", "VGSD"}, {"FrmVGSDPRO", "VGSD"}, {"FrmLIP", "LIP"},   {"FrmMND", "MND"},
+    {"FrmRLP", "RLP"},      {"FrmDSC", "DSC"},
+};
+
+/// The category word that a list of one kind of party expects.
+constexpr std::pair<std::string_view, std::string_view> kCategories[] = {{"SlcPROcatg", "Proveedor"},
+                                                                         {"SlcFUNcatg", "Comprador"}};
+
+std::string_view lookUp(std::span<const std::pair<std::string_view, std::string_view>> pairs, std::string_view label) {
+  const auto found = std::ranges::find(pairs, label, &std::pair<std::string_view, std::string_view>::first);
+  return found == pairs.end() ? std::string_view() : found->second;
+}
+
+}  // namespace
+
 const std::vector<Stop>& tour() {
-  // clang-format off
-  static const std::vector<Stop> stops = {
-      // Warehouses, inventory periods and groupings
-      {"BrwBDG"}, {"FrmBDG", "BDG"}, {"SlcBDG"}, {"WinSlcBDG"}, {"WinDupaBDG"}, {"BrwCAI"}, {"FrmCAI", "CAI"},
-      {"SlcCAIa"}, {"SlcCAIc"}, {"SlcCAIg"}, {"BrwAAT"}, {"FrmAAT", "AAT"}, {"FrmAAI", "AAI"}, {"SlcAATg"}, {"BrwVSS"},
-      {"FrmVSS", "VSS"},
-      // Item catalogues
-      {"BrwUNI"}, {"FrmUNI", "UNI"}, {"FrmUNC", "UNC"}, {"BrwUNC"}, {"BrwUNCf", "UNC"}, {"BrwGSI"}, {"FrmGSI", "GSI"},
-      {"BrwFFO"}, {"FrmFFO", "FFO"}, {"BrwETN"}, {"FrmETN", "ETN"}, {"BrwUEP"}, {"FrmUEP", "UEP"}, {"BrwDES"},
-      {"FrmDES", "DES"}, {"BrwRDC"}, {"FrmRDC", "RDC"},
-      // Item master
-      {"BrwART"}, {"FrmART", "ART"}, {"BrwARTFLA"}, {"FrmARTFLA", "ART"}, {"SlcART"}, {"WinDatART"}, {"SlcARTf"},
-      {"WinZoonFoto"}, {"WinRegCOI"}, {"wincla"}, {"FrmQCL"},
-      // Third parties, employees and supply groups
-      {.label = "SlcPROcatg", .category = "Proveedor"}, {"SlcPRO"}, {"SlcPROEpr"}, {"SlcPROT"},
-      {.label = "SlcFUNcatg", .category = "Comprador"}, {"SlcFUN"}, {"winCatgFUN"}, {"BrwFUN"}, {"FrmFUN", "FUN"},
-      {"BrwCLA"}, {"FrmCLA", "CLA"}, {"BrwDCT"}, {"FrmDCT", "DCT"}, {"BrwGSA"}, {"FrmGSA", "GSA"}, {"BrwGSAGSAP"},
-      {"FrmGSAGSAP", "GSAP"}, {"BrwPCU"}, {"FrmPCU", "PCU"}, {"BrwSCE"}, {"FrmSCE", "SCE"},
-      // Lots and stock balances
-      {"SlcARTSAI"}, {"SlcARTSAIg"}, {"SlcARTSAIL"}, {"BrwLIV"}, {"FrmLIV", "LIV"}, {"FrmLIVFLA", "LIV"},
-      {"FrmARTL", "ARTL"}, {"BrwARTL"}, {"BrwARTLFLA"}, {"BrwARTLLIV"}, {"FrmLIVARTL", "LIV"},
-      // Costing formulations
-      {"BrwPOCO"}, {"FrmPOCO", "POCO"}, {"FrmPOCI", "POCI"}, {"SlcA_ART"}, {"SlcA_POCO"}, {"WinTreePOCO"},
-      {"WinTreePOCOs"}, {"SlcPOCO"}, {"RptPOCI"},
-      // Transaction types and distribution routes
-      {"FrmTRA", "TRA"}, {"SlcTRA"}, {"BrwTRA"}, {"WinDatTRA"}, {"BrwTRR"}, {"FrmTRR", "TRR"}, {"BrwPORC"},
-      {"FromPORC", "PORC"}, {"FrmPORE", "PORE"}, {"FrmPORP", "PORP"}, {"BrwPORA"}, {"FrmPORA", "PORA"}, {"SlcPORC"},
-      {"SlcARTPORC"},
-      // User-defined variables
-      {"BrwVGSDTRA"}, {"FrmVGSDTRA", "VGSD"}, {"BrwVGSDART"}, {"FrmVGSDART", "VGSD"}, {"BrwVGSDPRO"},
-      {"FrmVGSDPRO", "VGSD"},
-      // Price lists, currencies and discounts
-      {"BrwLIP"}, {"FrmLIP", "LIP"}, {"BrwMND"}, {"FrmMND", "MND"}, {"BrwRLP"}, {"FrmRLP", "RLP"}, {"WinChgRLP"},
-      {"BrwDSC"}, {"FrmDSC", "DSC"},
-  };
-  // clang-format on
+  static const std::vector<Stop> stops = [] {
+    std::vector<Stop> all;
+    for (const ProcedureEntry& procedure : kProcedures) {
+      all.push_back({procedure.label, lookUp(kForms, procedure.label), lookUp(kCategories, procedure.label)});
+    }
+    return all;
+  }();
   return stops;
 }
 

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "qarn1/Procedures.h"
 #include "tests/system/SystemTest.h"
 
 namespace qarn1 {
@@ -17,13 +18,20 @@ Texts exportedNames() {
   return names;
 }
 
-TEST(Library, ExportsInitKillAndItsProceduresAndNothingElse) {
+TEST(Library, ExportsInitKillAndTheProceduresOfItsTableAndNothingElse) {
   Texts expected = {"INIT", "KILL"};
-  for (const Stop& stop : tour()) {
-    if (stop.label != "BrwVGSDTRA") expected.emplace_back(stop.label);
+  for (const ProcedureEntry& procedure : kProcedures) {
+    if (procedure.label != "BrwVGSDTRA") expected.emplace_back(procedure.label);
   }
   EXPECT_EQ(expected.size(), 2 + 113);
   EXPECT_THAT(exportedNames(), testing::UnorderedElementsAreArray(expected));
+}
+
+TEST(Library, OnlyItsWindowsOpenByLabel) {
+  WindowDriver driver;
+  for (const char* label : {"INIT", "KILL", "abort", "RptPOCI", "BrwVGSDTRA", "Nada"}) {
+    EXPECT_THROW(driver.open(label), DriverError) << label;
+  }
 }
 
 class EveryProcedure : public SystemTest {

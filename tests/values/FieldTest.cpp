@@ -44,10 +44,14 @@ TEST(Field, AssignmentConvertsAndCuts) {
       {Long(), " 7.9", "7", true},
       {Long(), 1e300, "2147483647", false},
       {Short(), -40000, "-32768", false},
-      {Byte(), 257, "1", false},
+      {Byte(), 257, "255", false},
+      {Byte(), -1, "0", false},
       {Real(), "none", "0", true},
       {Decimal<5, 2>(), 1.005, "1.01", true},
       {Decimal<5, 2>(), -0.004, "0", true},
+      {Decimal<5, 2>(), 12345.6, "999.99", false},
+      {Decimal<5, 2>(), -999.994, "-999.99", true},
+      {Decimal<5, 2>(), 999.995, "999.99", false},
   };
   for (const auto& [field, assigned, held, fits] : cases) {
     EXPECT_EQ(field.converted(assigned).text(), held);

@@ -58,5 +58,20 @@ TEST(Text, WritesANumberInItsShortestForm) {
   }
 }
 
+TEST(Text, AmountsAddAndCompareWithoutTheNoiseOfBinaryArithmetic) {
+  EXPECT_EQ(amountSum(0.1, 0.2), 0.3);
+  EXPECT_EQ(amountSum(amountSum(0.3, -0.1), -0.2), 0);
+  EXPECT_EQ(amountSum(1234567.891, 0.004), 1234567.895);
+  EXPECT_EQ(amountSum(-0.5, 0.5), 0);
+  const struct {
+    double one;
+    double other;
+    int order;
+  } cases[] = {
+      {100 * 1.1, 110, 0}, {0.1 + 0.2, 0.3, 0}, {1, 1.000001, -1}, {-2.5, -2.6, 1}, {1e13 + 1, 1e13, 1},
+  };
+  for (const auto& [one, other, order] : cases) EXPECT_EQ(compareAmounts(one, other), order) << one << " " << other;
+}
+
 }  // namespace
 }  // namespace qarn1

@@ -32,9 +32,12 @@ TEST_F(ExitRequests, ATransactionThatIsNoExitIsWarnedOfAndSaved) {
   EXPECT_EQ(driver.type("?VSS:TRANS", "??").close().message(), "");
   EXPECT_EQ(driver.press("?CallLookup:2").doubleClick(kList, 1).message(), kWarning);
   EXPECT_EQ(driver.answer().type("?VSS:TRANS", "EN").message(), kWarning);
-  driver.answer().press("?CallLookup:3").press("?Select:2").press("?VSS:INDMSJMIN").press("?OK");
-  EXPECT_THAT(query("SELECT BODEGA, TRANS, TRANSDEV, COMPROBANTE, INDSOPORTE, INDMSJMIN FROM VSS"),
-              ElementsAre(Texts{"01", "EN", "EN", "SAL", "0", "1"}));
+  driver.answer().press("?CallLookup:3").press("?Select:2").press("?VSS:INDMSJMIN");
+  driver.press("?VSS:INDSOPORTE").press("?VSS:INDSOPORTE").press("?OK");
+  // A flag that was never touched stays blank.
+  EXPECT_THAT(query("SELECT BODEGA, TRANS, TRANSDEV, COMPROBANTE, INDSOPORTE, INDMSJMIN, INDSLCBODEGA, INDENTREGABDG "
+                    "FROM VSS"),
+              ElementsAre(Texts{"01", "EN", "EN", "SAL", "0", "1", "", ""}));
 }
 
 TEST_F(ExitRequests, TheWarningJudgesTheRowThatTheBufferWasLeftWith) {

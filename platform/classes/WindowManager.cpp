@@ -57,8 +57,13 @@ std::string whyRefused(const LiveControl& control) {
   const std::string& typed = *control.typed();
   if (!picture.isSigned() && typed.find('-') != std::string::npos) return "No se admiten números negativos";
   if (const std::string pointed = decimalsWithAPoint(typed);
-      !pointed.empty() && picture.places() > 0 && picture.parse(pointed)) {
+      !pointed.empty() && control.decimals() > 0 && picture.parseRounding(pointed)) {
     return "Número no válido: los decimales se escriben con punto, como " + pointed;
+  }
+  if (const int decimals = control.decimals(); picture.parseRounding(typed) && typedDecimals(typed) > decimals) {
+    if (decimals == 0) return "Número no válido: este campo no lleva decimales";
+    return fmt::format("Número no válido: este campo lleva {} decimal{} como mucho", decimals,
+                       decimals == 1 ? "" : "es");
   }
   return "Número no válido, o demasiado grande";
 }

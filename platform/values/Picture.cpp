@@ -166,13 +166,18 @@ std::optional<std::string> Picture::formatTime(std::int64_t time) const {
 }
 
 std::optional<Value> Picture::parse(std::string_view typed) const {
+  if (kind_ == Kind::Number && !isBlank(typed)) return parseNumber(trim(typed), false);
+  return parseRounding(typed);
+}
+
+std::optional<Value> Picture::parseRounding(std::string_view typed) const {
   if (isBlank(typed)) return Value();
   switch (kind_) {
     case Kind::Text:
       if (characterCount(clippedView(typed)) > width_) return std::nullopt;
       return Value(clippedView(typed));
     case Kind::Number:
-      return parseNumber(trim(typed));
+      return parseNumber(trim(typed), true);
     case Kind::Date:
       return parseDate(trim(typed));
     case Kind::Time:
@@ -181,7 +186,7 @@ std::optional<Value> Picture::parse(std::string_view typed) const {
   return std::nullopt;
 }
 
-std::optional<Value> Picture::parseNumber(std::string_view typed) const {
+std::optional<Value> Picture::parseNumber(std::string_view typed, bool rounds) const {
   const bool negative = take(typed, '-');
   if (negative && !signed_) return std::nullopt;
   if (!negative) take(typed, '+');
@@ -196,10 +201,19 @@ std::optional<Value> Picture::parseNumber(std::string_view typed) const {
   }
   if (take(typed, '.')) digits.append(".").append(takeDigits(typed));
   if (!typed.empty() || !isNumber(digits)) return std::nullopt;
+  if (!rounds && typedDecimals(digits) > places_) return std::nullopt;
 
   const Value number = rounded(negative ? -toNumber(digits) : toNumber(digits), places_);
   if (!formatNumber(number.number())) return std::nullopt;
   return places_ == 0 ? Value(number.integer()) : number;
+}
+
+int typedDecimals(std::string_view typed) {
+  const std::string text = trim(typed);
+  const std::size_t point = text.rfind('.');
+  if (point == std::string::npos) return 0;
+  const std::size_t last = text.find_last_not_of('0');
+  return last == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
 }
 
 }  // namespace qarn1

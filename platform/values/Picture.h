@@ -31,9 +31,12 @@ class Picture {
 
   /// The value as the user sees it, without padding.
   std::string format(const Value& value) const;
-  /// The value that the user typed, or nothing when it does not fit the picture. Surplus decimals are rounded,
-  /// and a blank entry gives a blank value.
+  /// The value that the user typed, or nothing when it does not fit the picture. A number with more decimals than
+  /// the picture shows does not fit, save for zeros: it would be kept as something else than was typed. A blank
+  /// entry gives a blank value.
   std::optional<Value> parse(std::string_view typed) const;
+  /// As `parse`, but surplus decimals are rounded: for a text that is kept as the picture shows it.
+  std::optional<Value> parseRounding(std::string_view typed) const;
 
   /// In characters.
   int width() const { return width_; }
@@ -53,7 +56,7 @@ class Picture {
   std::optional<std::string> formatNumber(double number) const;
   std::optional<std::string> formatDate(std::int64_t date) const;
   std::optional<std::string> formatTime(std::int64_t time) const;
-  std::optional<Value> parseNumber(std::string_view typed) const;
+  std::optional<Value> parseNumber(std::string_view typed, bool rounds) const;
 
   Kind kind_ = Kind::Text;
   int width_ = 255;
@@ -64,5 +67,8 @@ class Picture {
   /// The width has one character more, which only a minus sign may take.
   bool widenedForSign_ = false;
 };
+
+/// The decimals of a typed number that are not trailing zeros: 2 for "1,200.50", 0 for "12.00" and for "12".
+int typedDecimals(std::string_view typed);
 
 }  // namespace qarn1

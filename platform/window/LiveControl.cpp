@@ -94,13 +94,22 @@ bool LiveControl::storeTyped() {
   const std::optional<Value> parsed = kind_ == ControlKind::TextBox ? Value(*typed_) : picture_.parse(*typed_);
   if (!parsed) return false;
   if (!field()->isText()) {
-    // A number would silently become 0, or wrap round.
+    // A number would silently become 0, or wrap round, or lose its decimals.
     const bool isWords = parsed->isText() && !parsed->isBlank() && !isNumber(parsed->textView());
     if (isWords || !field()->canHold(*parsed)) return false;
+    if ((picture_.isNumeric() || picture_.isText()) && typedDecimals(*typed_) > decimals()) return false;
   }
   // Codes are texts even under a numeric picture, and "02" does not stand where "2" does.
   setValue(description_->isLocator && field()->isText() && picture_.isNumeric() ? Value(trim(*typed_)) : *parsed);
   return true;
+}
+
+int LiveControl::decimals() const {
+  constexpr int kAny = 99;
+  const int shown = picture_.isNumeric() ? picture_.places() : kAny;
+  const Field* held = field();
+  if (!held || held->isText() || held->type() == FieldType::Real) return shown;
+  return std::min(shown, held->type() == FieldType::Decimal ? held->places() : 0);
 }
 
 ControlState LiveControl::state() const {

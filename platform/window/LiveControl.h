@@ -59,8 +59,11 @@ class LiveControl {
   /// A one-line control takes the text without its line breaks.
   void type(std::string text);
   void discardTyped() { typed_.reset(); }
-  /// Writes the typed text into the field. False, keeping it as typed, when it does not fit the picture.
+  /// Writes the typed text into the field. False, keeping it as typed, when it does not fit the picture, or is a
+  /// number that the field would keep as another.
   bool storeTyped();
+  /// The decimals that a number typed here keeps: those of the picture, and no more than the field holds.
+  int decimals() const;
 
   ListState& list() { return list_; }
   PaperState& paper() { return paper_; }

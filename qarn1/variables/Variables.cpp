@@ -29,7 +29,7 @@ std::optional<int> storedDay() {
 /// False, leaving it as it is, when it is no number or too wide.
 bool rewriteNumber() {
   const Picture picture("@n-12");
-  const std::optional<Value> number = picture.parse(VGSD.DATO.text());
+  const std::optional<Value> number = picture.parseRounding(VGSD.DATO.text());
   if (number) VGSD.DATO = fmt::format("{:>{}}", picture.format(*number), picture.width());
   return number.has_value();
 }

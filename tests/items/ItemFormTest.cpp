@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "tests/items/ItemsTest.h"
 
 namespace qarn1 {
@@ -101,6 +103,23 @@ TEST_F(ItemForm, ADecimalCommaIsRefusedWithTheWayToTypeIt) {
   }
   driver.key("Ctrl+A").keys("7.5\t").press("?OK");
   EXPECT_EQ(queryValue("SELECT PESO_NETO FROM ART WHERE ARTICULO = 'N'"), "7.5");
+}
+
+TEST_F(ItemForm, ANumberIsTakenAsTypedOrRefusedNeverRounded) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"?ART:Q_MAXIMO", "1,200.5", "Número no válido: este campo no lleva decimales", "1,200.00"},
+      {"?ART:Q_MAXIMO", "7.25", "Número no válido: este campo no lleva decimales", "1,200.00"},
+      {"?ART:PESO_NETO", "0.1255", "Número no válido: este campo lleva 3 decimales como mucho", "0.1250"},
+  };
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N");
+  for (const auto& [entry, typed, notice, meant] : cases) {
+    driver.focusOn(entry).key("Ctrl+A").keys(std::string(typed) + "\t");
+    EXPECT_EQ(driver.focus(), entry) << typed;
+    EXPECT_EQ(driver.notice(), notice) << typed;
+    driver.key("Ctrl+A").keys(std::string(meant) + "\t");
+  }
+  driver.press("?OK");
+  EXPECT_EQ(query("SELECT Q_MAXIMO, PESO_NETO FROM ART WHERE ARTICULO = 'N'"), (TextRows{{"1200", "0.125"}}));
 }
 
 TEST_F(ItemForm, AShelfOfAnotherWarehouseIsRefused) {

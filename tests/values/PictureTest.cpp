@@ -63,7 +63,7 @@ TEST(Picture, NeverShowsAWrongValue) {
 TEST(Picture, TakesWhatPeopleType) {
   fixClock(march7, 1);
   const Case cases[] = {
-      {"@n12", 1235, "1234.56"},
+      {"@n12", 1235, "1,235.00"},
       {"@n12", 1235, "       1,235"},
       {"@n6.2", 0.5, ".5"},
       {"@d6.", march7, "7/3/2025"},
@@ -78,15 +78,23 @@ TEST(Picture, TakesWhatPeopleType) {
 }
 
 TEST(Picture, RefusesWhatDoesNotFit) {
-  for (const char* text : {"-1", "1,5", "0,125", "1234,567", "1.234,50", "1.2.3", "1e3", "12a", ".", "1000000"}) {
+  for (const char* text :
+       {"-1", "1,5", "0,125", "1234,567", "1.234,50", "1.2.3", "1e3", "12a", ".", "1000000", "0.125", "1,200.001"}) {
     EXPECT_FALSE(Picture("@n10.2").parse(text)) << text;
   }
+  EXPECT_FALSE(Picture("@n7").parse("1,200.5"));
   for (const char* text : {"31.02.2025", "1.13.2025", "1.1.202", "1.1.0202", "1.1", "1.1.2025.", "257.1.2025", "hoy"}) {
     EXPECT_FALSE(Picture("@d6.").parse(text)) << text;
   }
   EXPECT_FALSE(Picture("@s2").parse("abc"));
   EXPECT_FALSE(Picture("@t4.").parse("24.00"));
   EXPECT_THROW(Picture("@x9"), std::invalid_argument);
+}
+
+TEST(Picture, RoundsOnlyWhenAskedTo) {
+  EXPECT_EQ(Picture("@n12").parseRounding("1234.56"), std::optional<Value>(1235));
+  EXPECT_EQ(Picture("@n6.2").parseRounding("0.125"), std::optional<Value>(0.13));
+  EXPECT_FALSE(Picture("@n6.2").parseRounding("12a"));
 }
 
 TEST(Picture, AllowingNegativeMakesRoomForTheSignAlone) {

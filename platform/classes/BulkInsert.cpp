@@ -32,7 +32,8 @@ Level BulkInsert::add() {
 Level BulkInsert::finish() { return group_ ? commit(false) : Level::Benign; }
 
 Level BulkInsert::commit(bool moreToCome) {
-  const Level flushed = file_.flushInserts();
+  std::int64_t inGroup = 0;
+  const Level flushed = file_.flushInserts(&inGroup);
   // A copy: the commit below may set another error.
   const TableError refusal = lastError();  // NOLINT(performance-unnecessary-copy-initialization)
   const Level committed = attempt([&] {
@@ -40,6 +41,7 @@ Level BulkInsert::commit(bool moreToCome) {
     group_->commit();
   });
   group_.reset();
+  if (committed == Level::Benign) inserted_ += inGroup;
   if (flushed == Level::Benign) return committed;
   ErrorStatusClass::ofThisThread().setError(refusal);
   return flushed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "platform/classes/FileManager.h"
@@ -18,6 +19,8 @@ class BulkInsert {
   /// Writes and commits what is left; after a failure, the rows before the one that failed. No transaction is open
   /// afterwards.
   Level finish();
+  /// The rows that went in and were committed, those whose key was taken left out.
+  std::int64_t inserted() const { return inserted_; }
 
  private:
   Level commit(bool moreToCome);
@@ -25,6 +28,7 @@ class BulkInsert {
   FileManager& file_;
   std::optional<Transaction> group_;
   std::chrono::steady_clock::time_point groupEnd_;
+  std::int64_t inserted_ = 0;
 };
 
 }  // namespace qarn1

@@ -57,8 +57,11 @@ Level FileManager::queueInsert() {
   return attempt([&] { store_->queue(); });
 }
 
-Level FileManager::flushInserts() {
-  return attempt([&] { store_->flush(); });
+Level FileManager::flushInserts(std::int64_t* inserted) {
+  return attempt([&] {
+    const std::int64_t flushed = store_->flush();
+    if (inserted) *inserted += flushed;
+  });
 }
 
 Level FileManager::Update() { return reported(table_, TryUpdate()); }

@@ -40,7 +40,8 @@ class FileManager {
   /// skipped if its key is taken. Call flushInserts() before each commit and at the end. Both answer Fatal, and report
   /// nothing, at the first row that fails otherwise; the rows queued after that one are dropped.
   Level queueInsert();
-  Level flushInserts();
+  /// Adds the rows that went in to `inserted`.
+  Level flushInserts(std::int64_t* inserted = nullptr);
 
   /// These act on the row as last read, without regard to its relations.
   Level Update();

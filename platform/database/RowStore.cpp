@@ -111,7 +111,7 @@ void RowStore::queue() {
   if (queued_.size() == groupSize * writable_.size()) flush();
 }
 
-void RowStore::flush() {
+std::int64_t RowStore::flush() {
   const Row values = std::exchange(queued_, {});
   queued_.reserve(values.size());
   const std::size_t width = writable_.size();
@@ -125,14 +125,17 @@ void RowStore::flush() {
   if (values.size() == groupSize * width) {
     if (insertGroup_.empty()) insertGroup_ = insertStatement(groupSize);
     try {
-      connection().run(insertGroup_, cells_);
-      return;
+      return connection().run(insertGroup_, cells_);
     } catch (const DatabaseError& error) {
       // When a row was refused, those before it still go in.
       if (error.failure() != Failure::Statement) throw;
     }
   }
-  for (std::size_t start = 0; start < values.size(); start += width) connection().run(insert_, {&cells_[start], width});
+  std::int64_t inserted = 0;
+  for (std::size_t start = 0; start < values.size(); start += width) {
+    inserted += connection().run(insert_, {&cells_[start], width});
+  }
+  return inserted;
 }
 
 /// A key copied from a stored row is written as it was stored, while the field holds what it got.

@@ -21,8 +21,8 @@ class RowStore {
   bool insert();
   /// Keeps the buffer's row, to insert it with others in one statement. Rows whose key is taken are left out.
   void queue();
-  /// Inserts the rows that are kept, up to the first that fails; none is kept afterwards.
-  void flush();
+  /// Inserts the rows that are kept, up to the first that fails; none is kept afterwards. Answers how many went in.
+  std::int64_t flush();
   /// Writes the fields that differ from the row as last read, provided that the table still holds that row.
   void update();
   void remove();

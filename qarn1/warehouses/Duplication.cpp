@@ -1,6 +1,11 @@
 #include "qarn1/warehouses/Duplication.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/classes/BulkInsert.h"
 #include "qarn1/frame/KeptBuffers.h"
@@ -17,6 +22,43 @@
 namespace qarn1 {
 namespace {
 
+/// What a table's rows are called in the account of a run, and whether the word is feminine.
+struct Noun {
+  std::string_view label;
+  std::string_view plural;
+  bool isFeminine;
+};
+
+constexpr Noun kNouns[] = {
+    {"ART", "Artículos", false},
+    {"RLP", "Precios", false},
+    {"DES", "Descripciones", true},
+    {"RDC", "Descripciones de artículos", true},
+    {"UEP", "Unidades de empaque", true},
+    {"GSI", "Clases de artículos", true},
+    {"GSA", "Grupos de suministro", false},
+    {"GSAP", "Proveedores de grupos de suministro", false},
+    {"CAI", "Períodos", false},
+    {"VSS", "Parámetros de solicitudes", false},
+};
+
+/// The rows of one table that a run read from the source, and those of them that went into the target.
+struct Tally {
+  const Table* table;
+  std::int64_t read = 0;
+  std::int64_t copied = 0;
+
+  std::string line(const std::string& target) const {
+    const auto noun = std::ranges::find(kNouns, table->label(), &Noun::label);
+    const std::string plural = noun == std::end(kNouns) ? std::string(table->label()) : std::string(noun->plural);
+    const bool isFeminine = noun != std::end(kNouns) && noun->isFeminine;
+    std::string line = fmt::format("{}: {} copiad{}{}", plural, copied, isFeminine ? 'a' : 'o', copied == 1 ? "" : "s");
+    if (read > copied)
+      line += fmt::format(", {} ya estaba{} en la bodega {}", read - copied, read - copied == 1 ? "" : "n", target);
+    return line;
+  }
+};
+
 /// One pass over some rows of a table.
 struct Step {
   Table& table;
@@ -30,6 +72,9 @@ struct Step {
 class Duplication {
  public:
   Duplication(WindowManager& window, Field& progressText) : window_(window), progressText_(progressText) {}
+
+  /// What the run did, table by table, in the order they were copied.
+  const std::vector<Tally>& tallies() const { return tallies_; }
 
   void run(const std::string& word) {
     if (word == "ART") DuplicarART();
@@ -110,17 +155,28 @@ class Duplication {
 
   bool copy(const Step& step, Field& warehouse) {
     BulkInsert copies(step.table);
+    Tally& tally = tallyOf(step.table);
+    const std::int64_t copiedBefore = tally.copied;
     try {
       const bool hadRows = walk(step, [&] {
+        ++tally.read;
         warehouse = target_;
         if (copies.add() != Level::Benign) throw lastError();
       });
-      if (copies.finish() != Level::Benign) throw lastError();
+      const Level finished = copies.finish();
+      tally.copied = copiedBefore + copies.inserted();
+      if (finished != Level::Benign) throw lastError();
       return hadRows;
     } catch (const TableError&) {
       copies.finish();  // what was copied before the failure stays
+      tally.copied = copiedBefore + copies.inserted();
       throw;
     }
+  }
+
+  Tally& tallyOf(const Table& table) {
+    const auto found = std::ranges::find(tallies_, &table, &Tally::table);
+    return found != tallies_.end() ? *found : tallies_.emplace_back(Tally{.table = &table});
   }
 
   /// A count or a select that fails only ends its own step. A fetch that fails throws its TableError.
@@ -166,16 +222,38 @@ class Duplication {
   // One pair for the whole run: the prices of a list overwrite that of the walk over the lists.
   std::int64_t processed_ = 0;
   std::int64_t total_ = 0;
+  std::vector<Tally> tallies_;
 };
 
 }  // namespace
 
-void DuplicarSegunCopia(WindowManager& window, Field& progressText) {
+std::string DuplicarSegunCopia(WindowManager& window, Field& progressText) {
+  const std::string source = GLO.BODEGA.text();
+  const std::string target = GLO.BODEGA_C.text();
+  Duplication duplication(window, progressText);
+  bool isCutShort = false;
   try {
-    Duplication(window, progressText).run(upper(GLO.COPIA.text()));
+    duplication.run(upper(GLO.COPIA.text()));
   } catch (const TableError& error) {
     stopWithSqlError(error);
+    isCutShort = true;
   }
+
+  std::vector<std::string> lines;
+  for (const Tally& tally : duplication.tallies()) {
+    if (tally.read > 0) lines.push_back(tally.line(target));
+  }
+  if (isCutShort) {
+    lines.insert(lines.begin(),
+                 fmt::format("La copia a la bodega {} se interrumpió; lo copiado queda allí, y repetirla "
+                             "la completa.",
+                             target));
+  } else if (lines.empty()) {
+    lines.push_back(fmt::format("Terminado: la bodega {} no tiene nada que copiar.", source));
+  } else {
+    lines.insert(lines.begin(), fmt::format("Terminada la copia de la bodega {} a la bodega {}:", source, target));
+  }
+  return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 }  // namespace qarn1

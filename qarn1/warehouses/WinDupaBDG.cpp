@@ -10,7 +10,8 @@ void WinDupaBDG() {
   Procedure window("WinDupaBDG", Qarn1022(progressText));
   window.help(
       "Copia los datos indicados de la bodega actual a otra bodega de la compañía. Lo que el destino ya tiene no se "
-      "toca, de modo que una copia interrumpida se completa repitiéndola.");
+      "toca, de modo que una copia interrumpida se completa repitiéndola. Al terminar dice cuánto copió de cada tabla, y "
+      "cuánto ya estaba en el destino.");
   window.onAsk([&] { window.select("?GLO:BODEGA_C"); });
   window.lookUp(GLO.BODEGA_C, "?CallLookup").in(BDG.BDGLLAVE, BDG.BODEGA).pickWith(SlcBDG);
 
@@ -25,7 +26,7 @@ void WinDupaBDG() {
       return window.refuse("?GLO:BODEGA_C");
     }
     if (!verifyWarehouse(GLO.BODEGA_C)) return window.refuse("?GLO:BODEGA_C");
-    DuplicarSegunCopia(window, progressText);
+    message(DuplicarSegunCopia(window, progressText), "Duplicar A Bodega");
     window.close();
   });
   window.Run();

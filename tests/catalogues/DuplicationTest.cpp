@@ -25,8 +25,14 @@ class DuplicationTest : public WindowTestOnEachDatabase {
     }
   }
 
-  void duplicate(std::string_view word) {
+  /// Answers the account that the window gives at its end, if it gets there without a failure.
+  std::string duplicate(std::string_view word) {
     driver.set("GLO:COPIA", word).open("WinDupaBDG").type("?GLO:BODEGA_C", "02").press("?Button1");
+    const std::optional<ShownMessage> account = driver.messageBox();
+    if (!account || account->caption != "Duplicar A Bodega") return {};
+    driver.answer();
+    EXPECT_THAT(driver.windows(), IsEmpty());
+    return account->text;
   }
 
   /// The table's name for each row that the target has. The target is emptied.
@@ -60,11 +66,28 @@ TEST_P(DuplicationTest, EachWordCopiesItsTablesOnceHoweverOftenItRuns) {
   sql("INSERT INTO TRA (COMPANIA, TRANS) VALUES ('01', 'EC')");
   for (const auto& [word, copied] : cases) {
     SCOPED_TRACE(word);
-    duplicate(word);
-    duplicate(word);
-    EXPECT_EQ(driver.message(), "");
+    EXPECT_NE(duplicate(word), "");
+    EXPECT_NE(duplicate(word), "");
     EXPECT_EQ(takeCopies(), copied);
   }
+}
+
+TEST_P(DuplicationTest, TheEndTellsWhatWasCopiedOfEachTable) {
+  sql("INSERT INTO DES (COMPANIA, BODEGA, DESCRIP) VALUES ('01', '01', 2), ('01', '02', 2)");
+  EXPECT_EQ(duplicate("DES"),
+            "Terminada la copia de la bodega 01 a la bodega 02:\n"
+            "Descripciones: 1 copiada, 1 ya estaba en la bodega 02");
+  EXPECT_EQ(duplicate("GSA"),
+            "Terminada la copia de la bodega 01 a la bodega 02:\n"
+            "Grupos de suministro: 1 copiado\n"
+            "Proveedores de grupos de suministro: 1 copiado");
+  EXPECT_EQ(duplicate("GSA"),
+            "Terminada la copia de la bodega 01 a la bodega 02:\n"
+            "Grupos de suministro: 0 copiados, 1 ya estaba en la bodega 02\n"
+            "Proveedores de grupos de suministro: 0 copiados, 1 ya estaba en la bodega 02");
+  sql("DELETE FROM CAI WHERE COMPANIA = '01'");
+  EXPECT_EQ(duplicate("CAI"), "Terminado: la bodega 01 no tiene nada que copiar.");
+  EXPECT_EQ(duplicate("UNI"), "Terminado: la bodega 01 no tiene nada que copiar.");
 }
 
 // A clerk adds an item, with its description, once the items have been copied: the copy has neither.
@@ -123,6 +146,9 @@ TEST_P(DuplicationTest, ARefusedRowIsToldOnceAndEndsTheCopyWhichASecondRunComple
   EXPECT_NE(queryValue("SELECT COUNT(*) FROM ART WHERE BODEGA = '02'"), "0");
   sql(sqlite ? "DROP TRIGGER VETO" : "ALTER TABLE ART DROP CONSTRAINT VETO");
   driver.answer();
+  EXPECT_THAT(driver.message(), testing::StartsWith("La copia a la bodega 02 se interrumpió; lo copiado queda allí, "
+                                                    "y repetirla la completa.\nArtículos: "));
+  driver.answer();
   EXPECT_THAT(driver.windows(), IsEmpty());
   EXPECT_EQ(queryValue("SELECT COUNT(*) FROM DES WHERE BODEGA = '02'"), "0");
 
@@ -135,7 +161,7 @@ TEST_P(DuplicationTest, AFailedCountOnlyEndsItsOwnStep) {
   duplicate("ART");
   EXPECT_THAT(driver.message(), testing::StartsWith("6 "));
   sql("ALTER TABLE GONE RENAME TO DES");
-  driver.answer();
+  driver.answer().answer();
   EXPECT_THAT(takeCopies(), ElementsAre("ART", "RLP", "RDC", "UEP", "GSI", "GSA", "GSAP"));
 }
 

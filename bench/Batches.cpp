@@ -32,7 +32,11 @@ Timings measureDuplication(WindowDriver& driver, int items, int rounds) {
     addWarehouse(bareTarget);
 
     driver.set("GLO:COPIA", "ART").open("WinDupaBDG").type("?GLO:BODEGA_C", target);
-    timeButton(times, driver, "?Button1");
+    times.timeWindow([&] { driver.press("?Button1"); });
+    const std::string account = driver.message();
+    require("account", account.substr(0, account.find('\n')),
+            fmt::format("Terminada la copia de la bodega 01 a la bodega {}:", target));
+    driver.answer();
     times.timeBare(bareCopyTo(bareTarget));
     for (const std::string& warehouse : {target, bareTarget}) {
       requireCount("ART WHERE COMPANIA = '01' AND BODEGA = " + sqlLiteral(warehouse), items);

@@ -76,8 +76,9 @@ TEST_P(Threads, BatchesRunSideBySideWhileTheBarMovesAndOtherWindowsStayLive) {
     driver.close().set("GLO:BODEGA_C", "09").set("GLO:CANTIDAD", 77).set("GLO:ARTICULO", "B");
     EXPECT_EQ(copier.top(), "Qarn1:WinDupaBDG");
   }
-  for (WindowDriver* user : {&copier, &pricer, &mover}) EXPECT_EQ(user->settle().message(), "");
-  EXPECT_THAT(copier.windows(), IsEmpty());
+  EXPECT_THAT(copier.settle().message(), testing::StartsWith("Terminada la copia de la bodega 01 a la bodega 02:"));
+  for (WindowDriver* user : {&pricer, &mover}) EXPECT_EQ(user->settle().message(), "");
+  EXPECT_THAT(copier.answer().windows(), IsEmpty());
   EXPECT_THAT(copies("DESCRIP", "DES"), ElementsAre("1", "2", "3", "4"));
   EXPECT_THAT(prices(), ElementsAre("105", "105", "105", "105"));
   EXPECT_EQ(lotBalances(), (TextRows{{"X#1", "3"}, {"X#2", "12"}}));

@@ -452,7 +452,8 @@ WindowKeys WindowManager::keys() const {
                                                        control->description().isDefault;
                                               }),
           .hasList = count(ControlKind::List) > 0,
-          .hasTabs = count(ControlKind::Tab) > 1};
+          .hasTabs = count(ControlKind::Tab) > 1,
+          .hasDropList = count(ControlKind::DropList) > 0};
 }
 
 /// F4 in an entry presses its "..." or calendar button, with what was typed, as a click would.

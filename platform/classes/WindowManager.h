@@ -29,6 +29,7 @@ struct WindowKeys {
   bool enterAccepts = true;  // false without a default button: Enter there works a list or the button with the cursor
   bool hasList = true;       // the keys of a list
   bool hasTabs = true;       // Ctrl+Tab, where there is a second tab to go to
+  bool hasDropList = true;   // letters that pick an entry
 };
 
 /// What F1 and Alt+F11 show in a window that does not answer them itself: the help of the window of that label and

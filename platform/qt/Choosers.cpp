@@ -46,8 +46,37 @@ bool DropListView::takeKey(const Keystroke& key) {
     return true;
   }
   if (key.isCommand() || key.is(Qt::Key_Insert) || readOnly_) return false;
+  if (key.types() && (!typed_.empty() || !key.is(Qt::Key_Space))) return takeText(key);
+  typed_.clear();
   QKeyEvent event = key.event();
   keyPressEvent(&event);
+  return true;
+}
+
+void DropListView::takeFocus() {
+  typed_.clear();
+  WidgetView::takeFocus();
+}
+
+/// Text typed on a closed drop list picks the one entry that begins with it, and changes nothing while several do.
+/// Text that begins none was meant for the next control, as by a fast typist who did not wait for the Tab before it:
+/// the entry shown before it comes back, and the text goes on after a Tab.
+bool DropListView::takeText(const Keystroke& key) {
+  if (typed_.empty()) shownBeforeTyping_ = currentIndex();
+  typed_.push_back(key);
+  QString text;
+  for (const Keystroke& each : typed_) text += each.text;
+  std::vector<int> matches;
+  for (int index = 0; index < count(); ++index) {
+    if (itemText(index).startsWith(text, Qt::CaseInsensitive)) matches.push_back(index);
+  }
+  if (matches.size() == 1 && matches.front() != currentIndex()) send(Input::Kind::Choose, matches.front());
+  if (!matches.empty()) return true;
+
+  if (currentIndex() != shownBeforeTyping_ && shownBeforeTyping_ >= 0) send(Input::Kind::Choose, shownBeforeTyping_);
+  handedBack_.push_back(Keystroke{Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")});
+  handedBack_.insert(handedBack_.end(), typed_.begin(), typed_.end());
+  typed_.clear();
   return true;
 }
 

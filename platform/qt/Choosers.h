@@ -2,6 +2,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/ControlView.h"
 
@@ -14,6 +16,8 @@ class DropListView : public WidgetView<QComboBox> {
 
   void apply(const ControlState& state) override;
   bool takeKey(const Keystroke& key) override;
+  std::vector<Keystroke> takeHandedBack() override { return std::exchange(handedBack_, {}); }
+  void takeFocus() override;
   void showPopup() override;
   QString shownText() const { return currentIndex() < 0 ? unlisted_ : currentText(); }
 
@@ -24,8 +28,13 @@ class DropListView : public WidgetView<QComboBox> {
 
  private:
   bool takeKeyWhileOpen(const Keystroke& key);
+  bool takeText(const Keystroke& key);
 
   QString unlisted_;
+  /// The text typed since the focus came, or since the last key that typed none, and the entry shown before it.
+  std::vector<Keystroke> typed_;
+  int shownBeforeTyping_ = -1;
+  std::vector<Keystroke> handedBack_;
   bool readOnly_ = false;
 };
 

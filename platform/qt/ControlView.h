@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/Keyboard.h"
 #include "platform/window/Scene.h"
@@ -37,6 +38,9 @@ class ControlView {
   virtual std::optional<std::string> takeEdit() { return std::nullopt; }
   /// Whether `takeEdit` would give a text.
   virtual bool isEdited() const { return false; }
+  /// Keys that it took and hands back, to be delivered again, in order, before those still held: they were meant for
+  /// another control.
+  virtual std::vector<Keystroke> takeHandedBack() { return {}; }
   /// What the thread should know before it takes another key.
   virtual std::optional<Input> takeReport() { return std::nullopt; }
   /// Where a pop-up menu that the keyboard asks for opens, on the screen: below the control.

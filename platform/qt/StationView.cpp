@@ -149,7 +149,8 @@ void StationView::deliver(const Keystroke& key) {
   if (question_) {
     question_->takeKey(key);
   } else {
-    windows_.back()->takeKey(key);
+    const std::vector<Keystroke> handedBack = windows_.back()->takeKey(key);
+    held_.insert(held_.begin(), handedBack.begin(), handedBack.end());
   }
 }
 

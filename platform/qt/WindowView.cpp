@@ -175,15 +175,16 @@ void WindowView::tellWait(const std::string& wait) {
   notice_->setText(QString::fromStdString(wait.empty() ? state_->notice : wait));
 }
 
-void WindowView::takeKey(const Keystroke& key) {
+std::vector<Keystroke> WindowView::takeKey(const Keystroke& key) {
   // A drop list that was opened with the mouse does not have the focus yet.
   const QWidget* popup = QApplication::activePopupWidget();
   auto* opened = popup ? dynamic_cast<ControlView*>(popup->parentWidget()) : nullptr;
-  if (ControlView* view = opened ? opened : focusedView(); view && view->takeKey(key)) return;
+  if (ControlView* view = opened ? opened : focusedView(); view && view->takeKey(key)) return view->takeHandedBack();
   Input input;
   input.key = key.name();
   if (key.types()) input.text = key.text.toStdString();
   link_.send(std::move(input));
+  return {};
 }
 
 std::optional<Input> WindowView::takeReport() {

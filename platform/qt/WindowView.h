@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/ControlView.h"
 
@@ -21,7 +22,8 @@ class WindowView : public QWidget {
   ~WindowView() override;
 
   void apply(std::shared_ptr<const WindowState> state);
-  void takeKey(const Keystroke& key);
+  /// Answers the keys that a control took and hands back, to be delivered again first.
+  std::vector<Keystroke> takeKey(const Keystroke& key);
   std::optional<Input> takeReport();
   /// Addresses an input to this window, and adds the pending edit and the placement.
   void complete(Input& input);

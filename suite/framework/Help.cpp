@@ -14,7 +14,7 @@ namespace {
 enum class Where { Everywhere, InWindows, InTheMenu };
 
 /// What else the window must hold for the key to do anything.
-enum class Needs { Nothing, List, Tabs };
+enum class Needs { Nothing, List, Tabs, DropList };
 
 struct KeyRow {
   const char* keys;
@@ -34,6 +34,9 @@ constexpr KeyRow kKeys[] = {
     {"Alt+letra", "Abre el menú que tiene esa letra subrayada", Where::InTheMenu},
     {"Código y Tab", "Un código que no existe abre su búsqueda en ese código", Where::InWindows},
     {"F4", "Abre la búsqueda («...») o el calendario («C») del campo, o una lista desplegable", Where::InWindows},
+    {"Letras",
+     "En una lista desplegable, eligen la opción que empieza así; si ninguna empieza así, van al campo siguiente",
+     Where::InWindows, Needs::DropList},
     {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado", Where::InWindows, Needs::List},
     {"RePág, AvPág", "En una lista, pasan a la página anterior o a la siguiente", Where::InWindows, Needs::List},
     {"Letras y números", "En una lista, buscan el registro que empieza así (Enter termina)", Where::InWindows,
@@ -82,6 +85,7 @@ bool works(const KeyRow& row, Where where, const WindowKeys& keys) {
   if (row.where != Where::Everywhere && row.where != where) return false;
   if (row.needs == Needs::List) return keys.hasList;
   if (row.needs == Needs::Tabs) return keys.hasTabs;
+  if (row.needs == Needs::DropList) return keys.hasDropList;
   return true;
 }
 

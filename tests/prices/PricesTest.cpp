@@ -60,6 +60,27 @@ TEST_P(Prices, APriceIsDefinedAndThenRaisedByEachKindOfRange) {
   EXPECT_EQ(driver.set("ART:ARTICULO", "B").open("BrwRLP").highlighted(kList)[2], "1,331.00");
 }
 
+// The type of change stands between the amount and the range: text typed ahead for the range must not change it.
+TEST_P(Prices, TextTypedAheadOnTheTypeOfChangeChoosesOnlyWhatItSpells) {
+  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO) VALUES ('01', '01', 'PA'), ('01', '01', 'PC')");
+  sql("INSERT INTO MND (MONEDA, DESCRIPCION) VALUES ('COP', 'Peso')");
+  const Texts cases[] = {
+      {"10\tPA\tPC\t", "Por Articulo", "PA", "PC"},
+      {"10\tA\tC\t", "Por Articulo", "A", "C"},
+      {"10\tpor m\tCOP\t", "Por Moneda", "COP", "COP"},
+  };
+  for (const Texts& each : cases) {
+    SCOPED_TRACE(each[0]);
+    driver.open("WinChgRLP").focusOn("?GLO:CANTIDAD").key("Ctrl+A").keysAhead(each[0]).settle();
+    EXPECT_EQ(driver.top(), "Qarn1:WinChgRLP");
+    EXPECT_EQ(driver.text("?LOC:TIPCGHPR"), each[1]);
+    EXPECT_EQ(driver.text("?LOC:DESDE"), each[2]);
+    EXPECT_EQ(driver.text("?LOC:HASTA"), each[3]);
+    EXPECT_EQ(driver.text("?GLO:CANTIDAD"), "10.00");
+    driver.key("Esc");
+  }
+}
+
 TEST_P(Prices, PricesThatACallerFillsInAreNumberedAndChangedLikeAnyOther) {
   for (const char* item : {"A", "B"}) {
     driver.set("ART:ARTICULO", item).set("RLP:IDENTIFICADOR", item).open("FrmRLP", Request::Insert);

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <utility>
 
 namespace qarn1 {
@@ -26,6 +28,67 @@ void hideAndDelete(QWidget& window) {
   window.hide();
   QTimer::singleShot(QApplication::platformName() == "offscreen" ? 0s : kAfterlife, &window, &QObject::deleteLater);
 }
+
+/// The window that a widget belongs to, or that its pop-up menu or drop list belongs to.
+const QWidget* ownerWindow(const QWidget& widget) {
+  const QWidget* window = widget.window();
+  while (window->windowType() == Qt::Popup && window->parentWidget()) window = window->parentWidget()->window();
+  return window;
+}
+
+bool isModifier(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+         key == Qt::Key_AltGr;
+}
+
+/// The keys for the window that the user comes back to when the last window of a thread closes: those that its
+/// windows still held, and those that reach them, or it, until it has the keyboard. They wait until it has, since Alt
+/// and a letter open its menu only then, and then go one at a time, each to whatever has the keyboard once the one
+/// before has been dealt with: a menu that an earlier one opened, or a window.
+class KeysHandedOn : public QObject {
+ public:
+  KeysHandedOn(std::vector<Keystroke> keys, QWidget& heir)
+      : QObject(&heir), keys_(keys.begin(), keys.end()), heir_(heir), due_(kPatience) {
+    qApp->installEventFilter(this);
+    turn_.callOnTimeout(this, &KeysHandedOn::deliver);
+    turn_.start(0);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (delivering_ || event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const QWidget* window = ownerWindow(*static_cast<QWidget*>(watched));
+    if (window != &heir_ && !window->property(kRetired).toBool()) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!isModifier(key.key())) keys_.push_back(Keystroke{key.key(), key.modifiers(), key.text()});
+    return true;
+  }
+
+ private:
+  void deliver() {
+    const bool isHeirActive = QApplication::activeWindow() == &heir_;
+    if (!isHeirActive && !due_.hasExpired()) return turn_.start(kWithdrawalInterval);
+    if (keys_.empty()) return deleteLater();
+    const Keystroke key = keys_.front();
+    keys_.pop_front();
+    QWidget* receiver = QApplication::activePopupWidget();
+    if (!receiver) receiver = QApplication::focusWidget();
+    if (!receiver) receiver = heir_.focusWidget() ? heir_.focusWidget() : &heir_;
+    // Sent, not typed, it is first offered as a shortcut, as a typed key is.
+    QKeyEvent press = key.event();
+    {
+      const QScopedValueRollback guard(delivering_, true);
+      QApplication::sendEvent(receiver, &press);
+    }
+    turn_.start(0);
+  }
+
+  std::deque<Keystroke> keys_;
+  QWidget& heir_;
+  QDeadlineTimer due_;
+  QTimer turn_;
+  bool delivering_ = false;
+};
 
 }  // namespace
 
@@ -71,6 +134,11 @@ void Handover::deleteRetired() {
   for (const QPointer<QWidget>& window : QList<QPointer<QWidget>>(windows.begin(), windows.end())) {
     if (window && window->property(kRetired).toBool()) delete window;
   }
+}
+
+void Handover::handOn(std::vector<Keystroke> keys, QWidget& heir) {
+  activate(heir);
+  new KeysHandedOn(std::move(keys), heir);
 }
 
 void Handover::retire(QWidget& window) {

@@ -3,6 +3,9 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
+
+#include "platform/qt/Keyboard.h"
 
 namespace qarn1 {
 
@@ -20,6 +23,10 @@ class Handover : public QObject {
   static void retire(QWidget& window);
   /// Deletes the retired windows now, for when no event loop is left to do it.
   static void deleteRetired();
+  /// Gives the keyboard to `heir` and then the keys, one at a time, each to whatever has the keyboard in the program
+  /// by then: a menu that an earlier one opened, or the window that it opened. For keys that were typed for the window
+  /// that the user comes back to, while the last of another's windows was closing.
+  static void handOn(std::vector<Keystroke> keys, QWidget& heir);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,10 +12,26 @@
 namespace qarn1 {
 namespace {
 
+constexpr const char* kOfAStation = "ofAStation";
+
 /// An open drop list is a window of its own, but its keys wait in line with those of the window that it belongs to.
 QWidget& keyWindowOf(QWidget& widget) {
   const auto* dropList = qobject_cast<QComboBox*>(widget.window()->parentWidget());
   return dropList ? *dropList->window() : *widget.window();
+}
+
+bool isOutside(const QWidget& window) {
+  return !window.property(kOfAStation).toBool() && window.windowType() != Qt::Popup &&
+         window.windowType() != Qt::ToolTip;
+}
+
+/// The program's own window that no station shows, such as the host's main window, if it shows one.
+QWidget* outsideWindow() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto found = std::ranges::find_if(windows, [](const QWidget* window) {
+    return window->isVisible() && isOutside(*window) && window->windowType() == Qt::Window;
+  });
+  return found == windows.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -28,6 +44,10 @@ StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(
 
 StationView::~StationView() {
   qApp->removeEventFilter(this);
+  std::vector<Keystroke> leftover(typedInWait_.begin(), typedInWait_.end());
+  leftover.insert(leftover.end(), held_.begin(), held_.end());
+  QWidget* heir = cameFrom_ && cameFrom_->isVisible() ? cameFrom_.data() : outsideWindow();
+  if (heir && !dropsTyping_) Handover::handOn(std::move(leftover), *heir);
   if (question_) Handover::retire(*question_->widget());
   for (WindowView* window : windows_) Handover::retire(*window);
 }
@@ -71,6 +91,10 @@ void StationView::openWindow(std::shared_ptr<const WindowState> state) {
       [self] {
         if (self) self->resumption_.start();
       }};
+  if (isEmpty()) {
+    QWidget* active = QApplication::activeWindow();
+    cameFrom_ = active && isOutside(*active) ? active : outsideWindow();
+  }
   windows_.push_back(new WindowView(std::move(state), link, top()));
   present(*windows_.back());
 }
@@ -101,6 +125,7 @@ void StationView::present(QWidget& window) {
   std::erase(owned_, nullptr);
   owned_.emplace_back(&window);
   window.setAttribute(Qt::WA_QuitOnClose, false);
+  window.setProperty(kOfAStation, true);
   Handover::show(window);
 }
 

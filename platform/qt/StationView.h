@@ -82,6 +82,9 @@ class StationView : public QObject {
   QTimer resumption_;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
+  /// The window outside every station that had the keyboard when the first of these windows opened: the keys that
+  /// are still held when the last one closes were typed for it.
+  QPointer<QWidget> cameFrom_;
 };
 
 }  // namespace qarn1

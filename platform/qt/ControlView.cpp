@@ -39,4 +39,14 @@ Qt::Alignment alignmentOf(const std::string& picture) {
   return (Picture(picture).isNumeric() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+Qt::Alignment cellAlignmentOf(const Column& column) {
+  if (column.cells == Alignment::ByPicture) return alignmentOf(column.picture);
+  return (column.cells == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+Qt::Alignment headingAlignmentOf(const Column& column) {
+  if (column.headingAlignment == Alignment::ByPicture) return cellAlignmentOf(column);
+  return (column.headingAlignment == Alignment::Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
 }  // namespace qarn1

@@ -73,5 +73,8 @@ int textWidth(const QFontMetrics& metrics, int characters);
 int pictureWidth(const QFontMetrics& metrics, const std::string& picture, int limit);
 /// Numbers go to the right.
 Qt::Alignment alignmentOf(const std::string& picture);
+/// A column's cells, and its heading.
+Qt::Alignment cellAlignmentOf(const Column& column);
+Qt::Alignment headingAlignmentOf(const Column& column);
 
 }  // namespace qarn1

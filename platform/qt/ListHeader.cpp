@@ -25,7 +25,9 @@ ListHeader::ListHeader(const Control& list, const QFontMetrics& cellMetrics)
   };
   for (int index = 0; const Column& each : columns_) {
     const auto [first, last] = groupOf(index++);
-    const int needed = std::max(widthOf(each.heading), widthOf(each.group) / (last - first + 1) + 1);
+    const bool isRight = headingAlignmentOf(each).testFlag(Qt::AlignRight);
+    const int needed =
+        std::max(widthOf(each.heading + (isRight ? "  " : "")), widthOf(each.group) / (last - first + 1) + 1);
     const int wanted = pictureWidth(cellMetrics, each.picture, kWidestByPicture) + kPadding;
     widths_.push_back({needed, std::max(needed, wanted), std::max(needed, wanted), Picture(each.picture).isText()});
   }
@@ -102,6 +104,12 @@ QSize ListHeader::sizeHint() const {
   const bool grouped = std::ranges::any_of(columns_, [](const Column& each) { return !each.group.empty(); });
   const QSize single = QHeaderView::sizeHint();
   return {single.width(), single.height() * (grouped ? 2 : 1)};
+}
+
+/// A heading on the right ends where the numbers under it do, which keep two blanks from the next column.
+void ListHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int column) const {
+  QHeaderView::initStyleOptionForIndex(option, column);
+  if (option->textAlignment.testFlag(Qt::AlignRight)) option->text += "  ";
 }
 
 void ListHeader::paintSection(QPainter* painter, const QRect& rect, int column) const {

@@ -23,6 +23,7 @@ class ListHeader : public QHeaderView {
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int column) const override;
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int column) const override;
 
  private:
   struct Width {

@@ -16,7 +16,10 @@ QColor toColor(Colour colour) { return {colour & 0xff, (colour >> 8) & 0xff, (co
 
 ListModel::ListModel(const Control& list, QObject* parent)
     : QAbstractItemModel(parent), list_(list), rows_(std::make_shared<std::vector<ListRow>>()) {
-  for (const Column& each : list.columns) alignments_.push_back(alignmentOf(each.picture));
+  for (const Column& each : list.columns) {
+    alignments_.push_back(cellAlignmentOf(each));
+    headingAlignments_.push_back(headingAlignmentOf(each));
+  }
 }
 
 void ListModel::setRows(Rows rows) {
@@ -89,7 +92,7 @@ QVariant ListModel::data(const QModelIndex& index, int role) const {
 
 QVariant ListModel::headerData(int section, Qt::Orientation, int role) const {
   if (role == Qt::DisplayRole) return QString::fromStdString(list_.columns[section].heading);
-  if (role == Qt::TextAlignmentRole) return static_cast<int>(alignments_[section]);
+  if (role == Qt::TextAlignmentRole) return static_cast<int>(headingAlignments_[section]);
   return {};
 }
 

@@ -27,6 +27,7 @@ class ListModel : public QAbstractItemModel {
   int depthOf(int number) const { return nodes_[number].depth; }
 
   QModelIndex index(int row, int column, const QModelIndex& parent) const override;
+  Qt::Alignment cellAlignment(int column) const { return alignments_[column]; }
   QModelIndex parent(const QModelIndex& child) const override;
   int rowCount(const QModelIndex& parent) const override;
   int columnCount(const QModelIndex& parent) const override;
@@ -46,6 +47,7 @@ class ListModel : public QAbstractItemModel {
 
   const Control& list_;
   std::vector<Qt::Alignment> alignments_;
+  std::vector<Qt::Alignment> headingAlignments_;
   Rows rows_;
   std::vector<Node> nodes_;
   std::vector<int> roots_;

@@ -48,6 +48,16 @@ Column& Column::under(std::string groupHeading) {
   return *this;
 }
 
+Column& Column::left() {
+  cells = Alignment::Left;
+  return *this;
+}
+
+Column& Column::headedLeft() {
+  headingAlignment = Alignment::Left;
+  return *this;
+}
+
 Control& Control::named(std::string controlName) { return set(*this, &Control::name, std::move(controlName)); }
 Control& Control::hint(const std::string& help) { return tip(help).message(help); }
 Control& Control::tip(std::string help) { return set(*this, &Control::tipText, std::move(help)); }
@@ -188,7 +198,7 @@ Control list(std::string name, std::vector<Column> columns) {
 }
 
 Column column(std::string heading, Field& field, std::string picture) {
-  return {std::move(heading), &field, std::move(picture), {}};
+  return {std::move(heading), &field, std::move(picture), {}, Alignment::ByPicture, Alignment::ByPicture};
 }
 
 std::string withoutMnemonic(std::string_view caption) {

@@ -35,14 +35,23 @@ enum class ControlKind {
   List,
 };
 
-/// One column of a list.
+enum class Alignment { ByPicture, Left, Right };
+
+/// One column of a list. Numbers go to the right, and texts to the left, unless the column says otherwise; its heading
+/// goes with its cells unless it says otherwise.
 struct Column {
   std::string heading;
   Field* field = nullptr;
   std::string picture;
   std::string group;  // a heading over the neighbouring columns that share it
+  Alignment cells = Alignment::ByPicture;
+  Alignment headingAlignment = Alignment::ByPicture;
 
   Column& under(std::string groupHeading);
+  /// Cells and heading to the left, whatever the picture.
+  Column& left();
+  /// The heading to the left over cells that go to the right.
+  Column& headedLeft();
 };
 
 /// An entry of a drop list: what it shows, and what it stores.

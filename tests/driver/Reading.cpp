@@ -66,8 +66,11 @@ bool cutsText(QWidget* widget, const QString& text) {
 void readList(const RowsView& list, ShownControl& shown) {
   const ListModel& model = list.rows();
   const int columns = model.columnCount({});
+  const auto side = [](int alignment) { return (alignment & Qt::AlignRight) != 0 ? "right" : "left"; };
   for (int column = 0; column < columns; ++column) {
     shown.headings.push_back(model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+    shown.alignments.push_back(std::string(side(static_cast<int>(model.cellAlignment(column)))) + "/" +
+                               side(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt()));
   }
   for (const QModelIndex& row : unfoldedRows(list)) {
     Texts& cells = shown.rows.emplace_back();

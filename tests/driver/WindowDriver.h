@@ -38,6 +38,8 @@ struct ShownControl {
 
   // A list. Its rows are the page of a table, or all that are not folded away.
   Texts headings;
+  /// Of each column: "left" or "right" for its cells, a slash, and the same for its heading.
+  Texts alignments;
   TextRows rows;
   std::vector<bool> marks;
   std::vector<int> levels;  // from 1

@@ -81,6 +81,16 @@ TEST_P(Prices, TextTypedAheadOnTheTypeOfChangeChoosesOnlyWhatItSpells) {
   }
 }
 
+TEST_P(Prices, ThePriceListLookUpsColumnsLieAsTheirHeadings) {
+  driver.open("BrwLIP", Request::Select);
+  const ShownControl list = driver.control(kList);
+  EXPECT_THAT(list.headings, ElementsAre("Lista", "Uso", "compania", "tipo de Dependencia", "TRC_ADM", "Tipo de Itemas",
+                                         "ENTIDAD_ASOCIADA", "CDGCIA", "CNSLIP"));
+  Texts alignments(8, "left/left");
+  alignments.push_back("right/left");
+  EXPECT_EQ(list.alignments, alignments);
+}
+
 TEST_P(Prices, PricesThatACallerFillsInAreNumberedAndChangedLikeAnyOther) {
   for (const char* item : {"A", "B"}) {
     driver.set("ART:ARTICULO", item).set("RLP:IDENTIFICADOR", item).open("FrmRLP", Request::Insert);

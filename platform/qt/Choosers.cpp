@@ -45,9 +45,10 @@ bool DropListView::takeKey(const Keystroke& key) {
     showPopup();
     return true;
   }
-  if (key.isCommand() || key.is(Qt::Key_Insert) || readOnly_) return false;
+  if (readOnly_) return false;
   if (key.types() && (!typed_.empty() || !key.is(Qt::Key_Space))) return takeText(key);
   typed_.clear();
+  if (key.isCommand() || key.is(Qt::Key_Insert)) return false;
   QKeyEvent event = key.event();
   keyPressEvent(&event);
   return true;

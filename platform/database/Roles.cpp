@@ -63,6 +63,8 @@ std::array<std::string, 3> storedNames() {
   return {storedName(Role::Reader), storedName(Role::Operator), storedName(Role::Administrator)};
 }
 
+std::string schemaName() { return connection().query("SELECT CAST(current_schema() AS TEXT)")[0][0].text(); }
+
 bool roleExists(const std::string& name) {
   return !connection().query("SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS TEXT)", {name}).empty();
 }
@@ -129,26 +131,30 @@ std::vector<ReadersCheck> readersChecks(std::span<Table* const> tables, const Ac
   return checks;
 }
 
+/// The trigger is missing, or is that of an earlier version, which asked who may change the table by its name: a
+/// temporary table of that name, the reader's own, passed it.
 bool isCheckMissing(const ReadersCheck& check) {
   return connection()
-      .query("SELECT 1 FROM pg_trigger WHERE tgrelid = CAST(CAST(? AS TEXT) AS regclass) AND tgname = lower(?)",
-             {check.table, check.name()})
+      .query(
+          "SELECT 1 FROM pg_trigger WHERE tgrelid = CAST(CAST(? AS TEXT) AS regclass) AND tgname = lower(?) AND "
+          "tgqual IS NULL",
+          {check.table, check.name()})
       .empty();
 }
 
-/// The rows that a reader may not add are refused by a trigger, which passes whoever may change the table.
+/// The rows that a reader may not add are refused by a trigger, which passes whoever may change the table. It finds
+/// the tables of its condition in the schema alone: a reader's temporary table would come first.
 void keepCheck(const ReadersCheck& check) {
   connection().execute(fmt::format(
-      "CREATE OR REPLACE FUNCTION {0}() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$ BEGIN "
-      "IF {2} THEN RETURN NEW; END IF; "
+      "CREATE OR REPLACE FUNCTION {0}() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, {3}, pg_temp "
+      "AS $$ BEGIN IF has_table_privilege(TG_RELID, 'UPDATE') OR {2} THEN RETURN NEW; END IF; "
       "RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege', MESSAGE = 'permission denied for table {1}'; "
       "END $$",
-      check.name(), check.table, check.condition));
+      check.name(), check.table, check.condition, sqlIdentifier(schemaName())));
   if (!isCheckMissing(check)) return;
-  connection().execute(
-      fmt::format("CREATE TRIGGER {0} BEFORE INSERT ON {1} FOR EACH ROW WHEN (NOT has_table_privilege('{1}', "
-                  "'UPDATE')) EXECUTE FUNCTION {0}()",
-                  check.name(), check.table));
+  connection().execute(fmt::format("DROP TRIGGER IF EXISTS {0} ON {1}", check.name(), check.table));
+  connection().execute(fmt::format("CREATE TRIGGER {0} BEFORE INSERT ON {1} FOR EACH ROW EXECUTE FUNCTION {0}()",
+                                   check.name(), check.table));
 }
 
 /// Writes that the three roles hold on the program's tables beyond `wanted`, as it is kept after a version that
@@ -239,8 +245,6 @@ bool mayCreateRoles() {
                  "SELECT CAST(rolsuper OR rolcreaterole AS INTEGER) FROM pg_roles WHERE rolname = CURRENT_USER")[0][0]
              .integer() != 0;
 }
-
-std::string schemaName() { return connection().query("SELECT CAST(current_schema() AS TEXT)")[0][0].text(); }
 
 /// The line that takes from a grantee every write on the schema's tables.
 std::string revokingWrites(const std::string& grantee) {

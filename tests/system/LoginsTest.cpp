@@ -239,6 +239,15 @@ TEST_F(Logins, EachLoginWritesWithSqlExactlyWhatItsGroupMay) {
       {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, DATO) VALUES ('Articulos', 'I1', 'V1', 'Rojo')", false},
       {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, COMPLEMENTO) VALUES ('Tercero', 'P9', 'V1', 'x')",
        false},
+      // Nor with a table of its own that stands for the one the check reads, or for the one it guards.
+      {cons,
+       "CREATE TEMP TABLE VGS AS SELECT 'Tercero' AS USO, 'V1' AS IDVARIABLE; INSERT INTO public.VGSD (USO, "
+       "IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', 'P9', 'V1')",
+       false},
+      {cons,
+       "CREATE TEMP TABLE VGSD (X INT); INSERT INTO public.VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', "
+       "'P9', 'V1')",
+       false},
       {cons, "LOCK TABLE RLP IN SHARE UPDATE EXCLUSIVE MODE", false},
       {cons, "DELETE FROM VGSD", false},
       {cons, "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('x', 'ADM')", false},
@@ -462,6 +471,15 @@ TEST_F(Logins, TheOwnersStartTakesBackWhatAnEarlierVersionGaveTheRoles) {
                                         sqlLiteral(database_ + "_cons"))),
             "false");
   EXPECT_THAT(reader.value("SELECT COUNT(*) FROM ETN"), Not(HasSubstr("permission denied")));
+
+  // The check as it was first made asked by name who may change the table, which a temporary table answered.
+  expectDone(creator_->run(
+      "DROP TRIGGER VGSD_ADDED_BY_READERS ON VGSD; CREATE TRIGGER VGSD_ADDED_BY_READERS BEFORE INSERT ON VGSD FOR "
+      "EACH ROW WHEN (NOT has_table_privilege('VGSD', 'UPDATE')) EXECUTE FUNCTION VGSD_ADDED_BY_READERS()"));
+  signInAs(creator);
+  EXPECT_THAT(reader.attempt("CREATE TEMP TABLE VGSD (X INT); INSERT INTO public.VGSD (USO, IDENTIFICADOR, "
+                             "IDVARIABLE) VALUES ('Articulos', 'I1', 'V1')"),
+              HasSubstr("permission denied"));
 }
 
 TEST_F(Logins, TheServersAdministratorMakesTheRolesAndTheOwnerNeedsNoOtherRight) {

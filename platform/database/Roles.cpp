@@ -368,7 +368,7 @@ std::string roleName(Role role) { return sqlIdentifier(storedName(role)); }
 std::string makingRoles(const std::string& owner) {
   std::string lines;
   for (const Role role : {Role::Administrator, Role::Operator, Role::Reader}) {
-    lines += fmt::format("CREATE ROLE {} NOLOGIN;\n", roleName(role));
+    if (!roleExists(storedName(role))) lines += fmt::format("CREATE ROLE {} NOLOGIN;\n", roleName(role));
   }
   return lines + fmt::format("GRANT {}, {}, {} TO {} WITH ADMIN OPTION;", roleName(Role::Administrator),
                              roleName(Role::Operator), roleName(Role::Reader), sqlIdentifier(owner));
@@ -398,30 +398,35 @@ void keepRoles(std::span<Table* const> tables, const AccessRule& access, bool cr
   connection().lockName("roles");
   const std::string login = connection().loginName();
   std::vector<std::string> found;
-  bool madeAdministrators = false;
-  for (const Role role : kRoles) {
+  std::vector<std::string> missing;
+  for (const Role role : {Role::Administrator, Role::Operator, Role::Reader}) {
     const std::string& name = names[static_cast<std::size_t>(role)];
-    if (roleExists(name)) {
-      found.push_back(name);
-      continue;
-    }
-    if (!mayCreateRoles()) {
-      if (!creating) return;  // the sign-in tells what is missing
-      throw DatabaseError(
-          Failure::Statement,
-          fmt::format("Para crear las tablas faltan los roles {}, {} y {}, que el usuario «{}» no puede crear. "
-                      "El administrador del servidor los crea y se los da con:\n{}\n"
-                      "En un servidor que solo sirve a esta empresa puede darle en cambio el derecho de crear "
-                      "roles (CREATEROLE), con el que podría cambiar cualquier otro rol del servidor:\n"
-                      "ALTER ROLE {} CREATEROLE;",
-                      roleName(Role::Administrator), roleName(Role::Operator), roleName(Role::Reader), login,
-                      makingRoles(login), sqlIdentifier(login)),
-          "");
-    }
-    connection().execute(fmt::format("CREATE ROLE {} NOLOGIN", sqlIdentifier(name)));
-    madeAdministrators = madeAdministrators || role == Role::Administrator;
+    (roleExists(name) ? found : missing).push_back(name);
   }
+  // Someone else's role is told first: making the others would not mend it.
   if (creating) refuseRolesNotOurs(found);
+  if (!missing.empty() && !mayCreateRoles()) {
+    if (!creating) return;  // the sign-in tells what is missing
+    std::vector<std::string> quoted;
+    for (const std::string& name : missing) quoted.push_back(sqlIdentifier(name));
+    const std::string listed =
+        quoted.size() == 1
+            ? fmt::format("falta el rol {}", quoted[0])
+            : fmt::format("faltan los roles {} y {}", fmt::join(quoted.begin(), quoted.end() - 1, ", "), quoted.back());
+    throw DatabaseError(
+        Failure::Statement,
+        fmt::format("Para crear las tablas {}, que el usuario «{}» no puede crear. "
+                    "El administrador del servidor los crea y se los da con:\n{}\n"
+                    "En un servidor que solo sirve a esta empresa puede darle en cambio el derecho de crear "
+                    "roles (CREATEROLE), con el que podría cambiar cualquier otro rol del servidor:\n"
+                    "ALTER ROLE {} CREATEROLE;",
+                    listed, login, makingRoles(login), sqlIdentifier(login)),
+        "");
+  }
+  for (const std::string& name : missing)
+    connection().execute(fmt::format("CREATE ROLE {} NOLOGIN", sqlIdentifier(name)));
+  const bool madeAdministrators =
+      std::ranges::find(missing, names[static_cast<std::size_t>(Role::Administrator)]) != missing.end();
   const bool administers =
       !connection()
            .query("SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS TEXT) AND pg_has_role(oid, 'MEMBER')",

@@ -544,6 +544,28 @@ TEST_F(Logins, RolesThatSomeoneElseMadeAreRefusedWithTheLinesThatMendThem) {
     signIn();
     connection().close();
   }
+
+  // An owner who may not create roles is told of the one that someone else made, not asked to make it anew.
+  const std::string owner = newLogin("maria");
+  const std::string database = newDatabase(owner);
+  const std::string role = sqlIdentifier(database + "_adm");
+  asServer(fmt::format("CREATE ROLE {} LOGIN PASSWORD 'clave'", role));
+  connection().close();
+  EXPECT_THAT(refusalOf([&] { openSuiteDatabase(addressOf(database, owner)); }),
+              AllOf(HasSubstr(fmt::format("El rol {} ya existía y tiene LOGIN", role)),
+                    Not(HasSubstr(fmt::format("CREATE ROLE {}", role)))));
+  asServer(fmt::format("ALTER ROLE {} NOLOGIN", role));
+  connection().close();
+  const std::string told = refusalOf([&] { openSuiteDatabase(addressOf(database, owner)); });
+  EXPECT_THAT(told, AllOf(HasSubstr(fmt::format("faltan los roles {} y {}", sqlIdentifier(database + "_oper"),
+                                                sqlIdentifier(database + "_cons"))),
+                          Not(HasSubstr(fmt::format("CREATE ROLE {}", role)))));
+  // The lines given mend it.
+  asServer(statementsIn(told));
+  connection().close();
+  openSuiteDatabase(addressOf(database, owner));
+  signIn();
+  EXPECT_EQ(KPW.GRUPO.text(), "ADM");
 }
 
 TEST_F(Logins, OnlyTheProgramsOwnTablesCountAndNoOneElseCreatesAmongThem) {

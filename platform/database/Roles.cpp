@@ -282,7 +282,8 @@ void refuseOtherWriters() {
   throw DatabaseError(
       Failure::Statement,
       fmt::format("Pueden escribir en las tablas de esta base de datos, además de sus roles, {}, como tras "
-                  "restaurar una copia con los derechos de otra base de datos. Usted, su dueño, se lo quita en "
+                  "restaurar una copia con los derechos de otra base de datos, o en una base de datos de una versión "
+                  "anterior, que se los daba a cada usuario. Usted, su dueño, se lo quita en "
                   "«psql {}» con:{}",
                   fmt::join(writers, ", "), databaseName(), lines),
       "");

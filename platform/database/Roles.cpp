@@ -131,30 +131,34 @@ std::vector<ReadersCheck> readersChecks(std::span<Table* const> tables, const Ac
   return checks;
 }
 
-/// The trigger is missing, or is that of an earlier version, which asked who may change the table by its name: a
-/// temporary table of that name, the reader's own, passed it.
+/// The trigger is missing, or is that of an earlier version, which asked by the table's name, looked up at each
+/// insert, who may change it: a temporary table of that name, the reader's own, passed it.
 bool isCheckMissing(const ReadersCheck& check) {
   return connection()
       .query(
           "SELECT 1 FROM pg_trigger WHERE tgrelid = CAST(CAST(? AS TEXT) AS regclass) AND tgname = lower(?) AND "
-          "tgqual IS NULL",
+          "pg_get_triggerdef(oid) LIKE '%::regclass%'",
           {check.table, check.name()})
       .empty();
 }
 
-/// The rows that a reader may not add are refused by a trigger, which passes whoever may change the table. It finds
-/// the tables of its condition in the schema alone: a reader's temporary table would come first.
+/// The rows that a reader may not add are refused by a trigger, which passes whoever may change the table: the table
+/// is named by its identity, bound when the trigger is made. Its function finds the tables of its condition in the
+/// schema alone, where a reader's temporary table would come first.
 void keepCheck(const ReadersCheck& check) {
+  const std::string schema = sqlIdentifier(schemaName());
   connection().execute(fmt::format(
       "CREATE OR REPLACE FUNCTION {0}() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, {3}, pg_temp "
-      "AS $$ BEGIN IF has_table_privilege(TG_RELID, 'UPDATE') OR {2} THEN RETURN NEW; END IF; "
+      "AS $$ BEGIN IF {2} THEN RETURN NEW; END IF; "
       "RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege', MESSAGE = 'permission denied for table {1}'; "
       "END $$",
-      check.name(), check.table, check.condition, sqlIdentifier(schemaName())));
+      check.name(), check.table, check.condition, schema));
   if (!isCheckMissing(check)) return;
   connection().execute(fmt::format("DROP TRIGGER IF EXISTS {0} ON {1}", check.name(), check.table));
-  connection().execute(fmt::format("CREATE TRIGGER {0} BEFORE INSERT ON {1} FOR EACH ROW EXECUTE FUNCTION {0}()",
-                                   check.name(), check.table));
+  connection().execute(
+      fmt::format("CREATE TRIGGER {0} BEFORE INSERT ON {1} FOR EACH ROW WHEN (NOT has_table_privilege(CAST({2} AS "
+                  "regclass), 'UPDATE')) EXECUTE FUNCTION {0}()",
+                  check.name(), check.table, sqlLiteral(schema + "." + check.table)));
 }
 
 /// Writes that the three roles hold on the program's tables beyond `wanted`, as it is kept after a version that

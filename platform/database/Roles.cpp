@@ -400,7 +400,11 @@ void keepRoles(std::span<Table* const> tables, const AccessRule& access, bool cr
   }
 
   Transaction transaction;
-  connection().lockName("roles");
+  // Two starts of the owner would grant at once. They wait for each other on a table that only administrators may
+  // write, and so lock: a name's lock, which any login can hold, would let a looker hold up every start.
+  const auto written = std::ranges::find_if(
+      tables, [&](const Table* table) { return access && access(*table).writers == Role::Administrator; });
+  connection().lockTable((written == tables.end() ? tables.front() : *written)->sqlName());
   const std::string login = connection().loginName();
   std::vector<std::string> found;
   std::vector<std::string> missing;

@@ -601,7 +601,8 @@ TEST_F(Logins, OnlyTheDatabasesRolesConnectAndALookerHoldsUpNoWriter) {
   // Every lock that numbers rows, taken by a looker.
   SqlLink looker(address(cons));
   expectDone(
-      looker.run("SELECT pg_advisory_lock(hashtextextended('RLP', 0)), pg_advisory_lock(hashtextextended('LIV', 0))"));
+      looker.run("SELECT pg_advisory_lock(hashtextextended('RLP', 0)), pg_advisory_lock(hashtextextended('LIV', 0)), "
+                 "pg_advisory_lock(hashtextextended('roles', 0))"));
   expectDone(looker.run("BEGIN"));
   expectDone(looker.run("SELECT COUNT(*) FROM RLP"));
   SqlLink writer(address(oper));
@@ -613,6 +614,11 @@ TEST_F(Logins, OnlyTheDatabasesRolesConnectAndALookerHoldsUpNoWriter) {
   RLP.IDENTIFICADOR = "Z2";
   EXPECT_EQ(Access(RLP).Insert(), Level::Benign);
   EXPECT_EQ(writer.value("SELECT COUNT(DISTINCT CNSRLP) FROM RLP WHERE LISTA_PRECIOS = 'L9'"), "2");
+
+  // Nor the owner's start, which gives back a grant that is missing, and without which the looker's group is refused.
+  expectDone(creator_->run(fmt::format("REVOKE SELECT ON ETN FROM {}", roleName(Role::Reader))));
+  EXPECT_EQ(refusalOf([&] { signInAs(creator); }), "nothing");
+  signInAs(cons);
 }
 
 TEST_F(Logins, TheOwnerOfARestoredCopyIsToldWhoElseWritesIt) {

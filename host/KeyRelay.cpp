@@ -25,6 +25,9 @@ bool KeyRelay::isInMainWindow(const QObject* object) const {
 }
 
 bool KeyRelay::eventFilter(QObject* watched, QEvent* event) {
+  // Once its windows have come and gone, the keys that reach the main window are the main window's, also while its
+  // thread is still ending: those typed as its last window closed are handed back here.
+  if (const auto station = station_.lock(); station && keyboardLeft_ && !screen_.viewOf(*station)) station_.reset();
   if (station_.expired() || !watched->isWidgetType()) return false;
   if (!isInMainWindow(watched)) {
     if (event->type() == QEvent::WindowActivate) keyboardLeft_ = true;

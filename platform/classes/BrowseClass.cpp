@@ -445,8 +445,7 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
     if (orders_.size() > 1 && window_.window().focus() != sheet_) window_.select(control_.name());
   } else if (isLocatedBy(other)) {
     if (!page_.empty()) view_.load(page_[current_]);
-    const bool isInOrder = std::ranges::count(currentOrder().fields, other.field()) > 0;
-    const Field& sought = isInOrder ? *other.field() : *firstFreeField();
+    const Field& sought = soughtBy(other);
     fillFrom(view_.locate(sought, sought.converted(other.value()), 1));
     if (other.takesText()) window_.select(control_.name());
   } else if (&other == selectButton_) {
@@ -455,6 +454,19 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
   for (const Request request : {Request::Insert, Request::Change, Request::Delete}) {
     if (&other == updateButton(request)) Ask(request);
   }
+}
+
+/// The locator's own field where the order has it, or else the first that the range leaves free.
+const Field& BrowseClass::soughtBy(const LiveControl& locator) const {
+  const bool isInOrder = std::ranges::count(currentOrder().fields, locator.field()) > 0;
+  return isInOrder ? *locator.field() : *firstFreeField();
+}
+
+bool BrowseClass::showsLocated(const LiveControl& locator) const {
+  if (page_.empty()) return false;
+  const Field& sought = soughtBy(locator);
+  const std::optional<std::size_t> column = view_.indexOf(sought);
+  return column && page_[current_][*column] == sought.converted(locator.value());
 }
 
 // Picking and updating
@@ -467,9 +479,10 @@ bool BrowseClass::offers(Request request) const {
   return button && button->isUsable() && (request == Request::Insert ? hasParentRow() : !page_.empty());
 }
 
-/// What Enter and a double click do.
 bool BrowseClass::activate() {
-  if (isSelecting()) {
+  if (BrowseClass* step = nextStep()) {
+    window_.select(step->control().name());
+  } else if (isSelecting()) {
     pick();
   } else if (updateButton(Request::Change)) {
     Ask(Request::Change);
@@ -488,6 +501,15 @@ bool BrowseClass::reread() {
   message("Otro usuario borró este registro.", table_.title(), MessageIcon::Warning);
   refill();
   return false;
+}
+
+/// A picking list that follows this one and shows rows: picking here would take its highlighted row unseen.
+BrowseClass* BrowseClass::nextStep() const {
+  if (!isSelecting()) return nullptr;
+  const auto found = std::ranges::find_if(children_, [](BrowseClass* child) {
+    return child->isSelecting() && !child->isEmpty() && child->control_.isReachable();
+  });
+  return found == children_.end() ? nullptr : *found;
 }
 
 void BrowseClass::pick() {

@@ -107,7 +107,12 @@ class BrowseClass : public ListController {
   bool isSelecting() const;
   /// Hands the highlighted row back, as its select button does.
   void pick();
+  /// What Enter and a double click do: pick, or in a list whose rows another list that picks ranges over, go on to
+  /// that one, which holds the rest of the choice; change through the form; or nothing, answering false.
+  bool activate();
   bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
+  /// The highlighted row holds in the locator's field just what the locator holds.
+  bool showsLocated(const LiveControl& locator) const;
   Table& table() const { return table_; }
   View& view() { return view_; }
 
@@ -157,7 +162,8 @@ class BrowseClass : public ListController {
   void scrollTo(double position);
   void stepTo(const std::string& character);
   bool takeKey(const Input& input);
-  bool activate();
+  const Field& soughtBy(const LiveControl& locator) const;
+  BrowseClass* nextStep() const;
   bool reread();
   void offerMenu();
 

@@ -37,6 +37,8 @@ class ControlView {
   virtual std::optional<std::string> takeEdit() { return std::nullopt; }
   /// Whether `takeEdit` would give a text.
   virtual bool isEdited() const { return false; }
+  /// Selects all of its text, so that what is typed next replaces it.
+  virtual void selectText() {}
   /// What the thread should know before it takes another key.
   virtual std::optional<Input> takeReport() { return std::nullopt; }
   /// Where a pop-up menu that the keyboard asks for opens, on the screen: below the control.

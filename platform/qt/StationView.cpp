@@ -54,6 +54,11 @@ void StationView::apply(const Scene& scene) {
     windows_.pop_back();
   }
   while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
+  // What was typed behind a key that the window refused was meant for the controls after it, not for the correction.
+  if (std::ranges::count_if(windows_, [](WindowView* window) { return window->takeRefusal(); }) > 0) {
+    held_.clear();
+    typedInWait_.clear();
+  }
   if (!windows_.empty()) windows_.back()->tellWait(scene.longWait);
   if (scene.question && !question_) openQuestion(*scene.question);
   resume();

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/qt/ControlView.h"
 
@@ -40,6 +41,8 @@ class WindowView : public QWidget {
   QString noticeText() const;
   /// Shows what the thread waits for in place of the notice, until it is told an empty text.
   void tellWait(const std::string& wait);
+  /// Whether the thread has refused what was typed since this was last asked.
+  bool takeRefusal() { return std::exchange(refused_, false); }
 
  protected:
   bool event(QEvent* event) override;
@@ -59,6 +62,8 @@ class WindowView : public QWidget {
   QLabel* status_;
   bool resizable_;
   int focus_ = -1;
+  long refusals_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace qarn1

@@ -33,7 +33,6 @@ void reportingFailure(WindowManager& window, Work work) {
   } catch (const DatabaseError& error) {
     failWith(error);
     tellFailure(lastError().description());
-    window.window().tellRefusal();
   } catch (...) {
     tellFailure(unforeseenFailure(std::current_exception()));
     window.close(Response::Cancelled);

@@ -83,6 +83,12 @@ TEST_F(ItemForm, ALookUpThatOpensInItsLocatorPicksWithOneEnterAndTypingGoesOn) {
   ASSERT_EQ(driver.top(), "Qarn1:FrmART");
   driver.press("?OK");
   EXPECT_EQ(query("SELECT SINONIMO, ESTANTE FROM ART WHERE ARTICULO = 'N'"), (TextRows{{"C1", "E2"}}));
+
+  // A code typed there over the one shown, and what follows it, all typed ahead.
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N2").focusOn("?ART:SINONIMO").keys("Z\tC2\nE1\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmART");
+  driver.press("?OK");
+  EXPECT_EQ(query("SELECT SINONIMO, ESTANTE FROM ART WHERE ARTICULO = 'N2'"), (TextRows{{"C2", "E1"}}));
 }
 
 TEST_F(ItemForm, ADecimalCommaIsRefusedWithTheWayToTypeIt) {

@@ -479,10 +479,9 @@ bool BrowseClass::offers(Request request) const {
   return button && button->isUsable() && (request == Request::Insert ? hasParentRow() : !page_.empty());
 }
 
+/// What Enter and a double click do.
 bool BrowseClass::activate() {
-  if (BrowseClass* step = nextStep()) {
-    window_.select(step->control().name());
-  } else if (isSelecting()) {
+  if (isSelecting()) {
     pick();
   } else if (updateButton(Request::Change)) {
     Ask(Request::Change);
@@ -503,13 +502,14 @@ bool BrowseClass::reread() {
   return false;
 }
 
-/// A picking list that follows this one and shows rows: picking here would take its highlighted row unseen.
-BrowseClass* BrowseClass::nextStep() const {
-  if (!isSelecting()) return nullptr;
-  const auto found = std::ranges::find_if(children_, [](BrowseClass* child) {
+bool BrowseClass::leadsOn() {
+  if (!isSelecting()) return false;
+  const auto step = std::ranges::find_if(children_, [](BrowseClass* child) {
     return child->isSelecting() && !child->isEmpty() && child->control_.isReachable();
   });
-  return found == children_.end() ? nullptr : *found;
+  if (step == children_.end()) return false;
+  window_.select((*step)->control_.name());
+  return true;
 }
 
 void BrowseClass::pick() {

@@ -107,9 +107,11 @@ class BrowseClass : public ListController {
   bool isSelecting() const;
   /// Hands the highlighted row back, as its select button does.
   void pick();
-  /// What Enter and a double click do: pick, or in a list whose rows another list that picks ranges over, go on to
-  /// that one, which holds the rest of the choice; change through the form; or nothing, answering false.
+  /// What Enter and a double click do: pick, or change through the form; false when it does neither.
   bool activate();
+  /// Where another list that picks ranges over this one's row and shows some, the cursor goes on to it, which holds
+  /// the rest of the choice: its highlighted row was never chosen. False where there is none.
+  bool leadsOn();
   bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
   /// The highlighted row holds in the locator's field just what the locator holds.
   bool showsLocated(const LiveControl& locator) const;
@@ -163,7 +165,6 @@ class BrowseClass : public ListController {
   void stepTo(const std::string& character);
   bool takeKey(const Input& input);
   const Field& soughtBy(const LiveControl& locator) const;
-  BrowseClass* nextStep() const;
   bool reread();
   void offerMenu();
 

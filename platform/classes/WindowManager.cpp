@@ -436,8 +436,8 @@ void WindowManager::takeEnter() {
 }
 
 /// A look-up picks with one Enter in its locator, as in its list: the row that it opened at, or the one of the code
-/// typed there. A text that no row holds only locates, as in any other list, and what was typed behind the Enter goes,
-/// since it was meant for the field after the code.
+/// typed there, unless another list holds the rest of the choice. A text that no row holds only locates, as in any
+/// other list, and what was typed behind the Enter goes, since it was meant for the field after the code.
 void WindowManager::pickLocated(BrowseClass& list, LiveControl& locator) {
   const std::optional<std::string> typed = locator.typed();
   if (typed && !accept(locator)) return;
@@ -446,7 +446,7 @@ void WindowManager::pickLocated(BrowseClass& list, LiveControl& locator) {
     window_.tellRefusal();
     return;
   }
-  list.activate();
+  if (!typed || !list.leadsOn()) list.activate();
 }
 
 void WindowManager::showHelp() const {

@@ -97,6 +97,12 @@ void StationView::openQuestion(const Question& question) {
   if (question.kind == Question::Kind::File) {
     question_ = new FileChooserView(question, reply, parent);
   } else {
+    // What was typed before a message that only tells showed was meant for the window, and must not take it away
+    // unread. A question that offers a choice may be answered ahead, as the clerk knows it comes.
+    if (question.buttons.size() <= 1) {
+      held_.clear();
+      if (!windows_.empty()) windows_.back()->selectAfterMessage();
+    }
     question_ = new MessageView(question, reply, parent);
   }
   present(*question_->widget());

@@ -100,10 +100,13 @@ void WindowView::showState() {
   showControl(*state_->body, true);
   showFocus();
   // The clerk may not be looking: the refused text is selected for the correction to replace, and a beep tells.
-  if (std::exchange(refusals_, state_->refusals) != state_->refusals) {
+  const bool isRefused = std::exchange(refusals_, state_->refusals) != state_->refusals;
+  if (isRefused) {
     refused_ = true;
-    if (ControlView* view = focusedView()) view->selectText();
     QApplication::beep();
+  }
+  if (std::exchange(selectsText_, false) || isRefused) {
+    if (ControlView* view = focusedView()) view->selectText();
   }
 }
 

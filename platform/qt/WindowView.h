@@ -43,6 +43,9 @@ class WindowView : public QWidget {
   void tellWait(const std::string& wait);
   /// Whether the thread has refused what was typed since this was last asked.
   bool takeRefusal() { return std::exchange(refused_, false); }
+  /// A message has come between the clerk and the window: once it is gone, the focused text is selected, so that a
+  /// correction replaces it.
+  void selectAfterMessage() { selectsText_ = true; }
 
  protected:
   bool event(QEvent* event) override;
@@ -64,6 +67,7 @@ class WindowView : public QWidget {
   int focus_ = -1;
   long refusals_ = 0;
   bool refused_ = false;
+  bool selectsText_ = false;
 };
 
 }  // namespace qarn1

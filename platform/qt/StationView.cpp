@@ -5,12 +5,16 @@
 #include <QComboBox>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/qt/Handover.h"
 #include "platform/window/Station.h"
 
 namespace qarn1 {
 namespace {
+
+/// How long a clerk who types without looking takes to notice a refusal or a message.
+constexpr auto kNoticing = std::chrono::milliseconds(250);
 
 /// An open drop list is a window of its own, but its keys wait in line with those of the window that it belongs to.
 QWidget& keyWindowOf(QWidget& widget) {
@@ -23,6 +27,8 @@ QWidget& keyWindowOf(QWidget& widget) {
 StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(station)) {
   resumption_.setSingleShot(true);
   connect(&resumption_, &QTimer::timeout, this, &StationView::resume);
+  unheard_.setSingleShot(true);
+  unheard_.setInterval(kNoticing);
   qApp->installEventFilter(this);
 }
 
@@ -56,7 +62,7 @@ void StationView::apply(const Scene& scene) {
   while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
   // What was typed behind a key that the window refused was meant for the controls after it, not for the correction.
   if (std::ranges::count_if(windows_, [](WindowView* window) { return window->takeRefusal(); }) > 0) {
-    held_.clear();
+    dropTypedAhead();
     typedInWait_.clear();
   }
   if (!windows_.empty()) windows_.back()->tellWait(scene.longWait);
@@ -100,7 +106,7 @@ void StationView::openQuestion(const Question& question) {
     // What was typed before a message that only tells showed was meant for the window, and must not take it away
     // unread. A question that offers a choice may be answered ahead, as the clerk knows it comes.
     if (question.buttons.size() <= 1) {
-      held_.clear();
+      dropTypedAhead();
       if (!windows_.empty()) windows_.back()->selectAfterMessage();
     }
     question_ = new MessageView(question, reply, parent);
@@ -164,6 +170,12 @@ void StationView::deliver(const Keystroke& key) {
   }
 }
 
+/// Those that wait, and those still on their way, which the clerk typed before the screen showed why.
+void StationView::dropTypedAhead() {
+  held_.clear();
+  unheard_.start();
+}
+
 bool StationView::holdsChanges() const {
   return std::ranges::any_of(windows_, [](const WindowView* window) { return window->holdsChanges(); });
 }
@@ -211,7 +223,9 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
 bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
-  for (Keystroke& key : keyboard_.read(event)) {
+  std::vector<Keystroke> keys = keyboard_.read(event);
+  if (unheard_.isActive()) return true;
+  for (Keystroke& key : keys) {
     if (waitingLong_ && key.name() == "Esc" && !question_) {
       station_->giveUp();
     } else if (dropsTyping_ && !question_) {

@@ -458,8 +458,8 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
 
 /// The locator's own field where the order has it, or else the first that the range leaves free.
 const Field& BrowseClass::soughtBy(const LiveControl& locator) const {
-  const bool isInOrder = std::ranges::count(currentOrder().fields, locator.field()) > 0;
-  return isInOrder ? *locator.field() : *firstFreeField();
+  const Field* own = locator.field();
+  return own && std::ranges::count(currentOrder().fields, own) > 0 ? *own : *firstFreeField();
 }
 
 bool BrowseClass::showsLocated(const LiveControl& locator) const {

@@ -77,7 +77,7 @@ std::optional<std::string> meaningOf(std::string_view words) {
           *file);
     }
     return "El servidor pide una clave, y ~/.pgpass no tiene ninguna para esta dirección: su línea debe nombrar el "
-           "servidor como la dirección (localhost no es 127.0.0.1).";
+           "servidor como la dirección (localhost no es 127.0.0.1), y la base de datos por su nombre, o con *.";
   }
   if (const auto host = quotedAfter(words, "does not match host name")) {
     return fmt::format(

@@ -63,6 +63,8 @@ std::array<std::string, 3> storedNames() {
   return {storedName(Role::Reader), storedName(Role::Operator), storedName(Role::Administrator)};
 }
 
+std::string schemaName() { return connection().query("SELECT CAST(current_schema() AS TEXT)")[0][0].text(); }
+
 bool roleExists(const std::string& name) {
   return !connection().query("SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS TEXT)", {name}).empty();
 }
@@ -129,26 +131,34 @@ std::vector<ReadersCheck> readersChecks(std::span<Table* const> tables, const Ac
   return checks;
 }
 
+/// The trigger is missing, or is that of an earlier version, which asked by the table's name, looked up at each
+/// insert, who may change it: a temporary table of that name, the reader's own, passed it.
 bool isCheckMissing(const ReadersCheck& check) {
   return connection()
-      .query("SELECT 1 FROM pg_trigger WHERE tgrelid = CAST(CAST(? AS TEXT) AS regclass) AND tgname = lower(?)",
-             {check.table, check.name()})
+      .query(
+          "SELECT 1 FROM pg_trigger WHERE tgrelid = CAST(CAST(? AS TEXT) AS regclass) AND tgname = lower(?) AND "
+          "pg_get_triggerdef(oid) LIKE '%::regclass%'",
+          {check.table, check.name()})
       .empty();
 }
 
-/// The rows that a reader may not add are refused by a trigger, which passes whoever may change the table.
+/// The rows that a reader may not add are refused by a trigger, which passes whoever may change the table: the table
+/// is named by its identity, bound when the trigger is made. Its function finds the tables of its condition in the
+/// schema alone, where a reader's temporary table would come first.
 void keepCheck(const ReadersCheck& check) {
+  const std::string schema = sqlIdentifier(schemaName());
   connection().execute(fmt::format(
-      "CREATE OR REPLACE FUNCTION {0}() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $$ BEGIN "
-      "IF {2} THEN RETURN NEW; END IF; "
+      "CREATE OR REPLACE FUNCTION {0}() RETURNS trigger LANGUAGE plpgsql SET search_path = pg_catalog, {3}, pg_temp "
+      "AS $$ BEGIN IF {2} THEN RETURN NEW; END IF; "
       "RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege', MESSAGE = 'permission denied for table {1}'; "
       "END $$",
-      check.name(), check.table, check.condition));
+      check.name(), check.table, check.condition, schema));
   if (!isCheckMissing(check)) return;
+  connection().execute(fmt::format("DROP TRIGGER IF EXISTS {0} ON {1}", check.name(), check.table));
   connection().execute(
-      fmt::format("CREATE TRIGGER {0} BEFORE INSERT ON {1} FOR EACH ROW WHEN (NOT has_table_privilege('{1}', "
-                  "'UPDATE')) EXECUTE FUNCTION {0}()",
-                  check.name(), check.table));
+      fmt::format("CREATE TRIGGER {0} BEFORE INSERT ON {1} FOR EACH ROW WHEN (NOT has_table_privilege(CAST({2} AS "
+                  "regclass), 'UPDATE')) EXECUTE FUNCTION {0}()",
+                  check.name(), check.table, sqlLiteral(schema + "." + check.table)));
 }
 
 /// Writes that the three roles hold on the program's tables beyond `wanted`, as it is kept after a version that
@@ -240,8 +250,6 @@ bool mayCreateRoles() {
              .integer() != 0;
 }
 
-std::string schemaName() { return connection().query("SELECT CAST(current_schema() AS TEXT)")[0][0].text(); }
-
 /// The line that takes from a grantee every write on the schema's tables.
 std::string revokingWrites(const std::string& grantee) {
   return fmt::format("REVOKE INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER ON ALL TABLES IN SCHEMA {} FROM {};",
@@ -278,7 +286,8 @@ void refuseOtherWriters() {
   throw DatabaseError(
       Failure::Statement,
       fmt::format("Pueden escribir en las tablas de esta base de datos, además de sus roles, {}, como tras "
-                  "restaurar una copia con los derechos de otra base de datos. Usted, su dueño, se lo quita en "
+                  "restaurar una copia con los derechos de otra base de datos, o en una base de datos de una versión "
+                  "anterior, que se los daba a cada usuario. Usted, su dueño, se lo quita en "
                   "«psql {}» con:{}",
                   fmt::join(writers, ", "), databaseName(), lines),
       "");
@@ -364,7 +373,7 @@ std::string roleName(Role role) { return sqlIdentifier(storedName(role)); }
 std::string makingRoles(const std::string& owner) {
   std::string lines;
   for (const Role role : {Role::Administrator, Role::Operator, Role::Reader}) {
-    lines += fmt::format("CREATE ROLE {} NOLOGIN;\n", roleName(role));
+    if (!roleExists(storedName(role))) lines += fmt::format("CREATE ROLE {} NOLOGIN;\n", roleName(role));
   }
   return lines + fmt::format("GRANT {}, {}, {} TO {} WITH ADMIN OPTION;", roleName(Role::Administrator),
                              roleName(Role::Operator), roleName(Role::Reader), sqlIdentifier(owner));
@@ -391,33 +400,42 @@ void keepRoles(std::span<Table* const> tables, const AccessRule& access, bool cr
   }
 
   Transaction transaction;
-  connection().lockName("roles");
+  // Two starts of the owner would grant at once. They wait for each other on a table that only administrators may
+  // write, and so lock: a name's lock, which any login can hold, would let a looker hold up every start.
+  const auto written = std::ranges::find_if(
+      tables, [&](const Table* table) { return access && access(*table).writers == Role::Administrator; });
+  connection().lockTable((written == tables.end() ? tables.front() : *written)->sqlName());
   const std::string login = connection().loginName();
   std::vector<std::string> found;
-  bool madeAdministrators = false;
-  for (const Role role : kRoles) {
+  std::vector<std::string> missing;
+  for (const Role role : {Role::Administrator, Role::Operator, Role::Reader}) {
     const std::string& name = names[static_cast<std::size_t>(role)];
-    if (roleExists(name)) {
-      found.push_back(name);
-      continue;
-    }
-    if (!mayCreateRoles()) {
-      if (!creating) return;  // the sign-in tells what is missing
-      throw DatabaseError(
-          Failure::Statement,
-          fmt::format("Para crear las tablas faltan los roles {}, {} y {}, que el usuario «{}» no puede crear. "
-                      "El administrador del servidor los crea y se los da con:\n{}\n"
-                      "En un servidor que solo sirve a esta empresa puede darle en cambio el derecho de crear "
-                      "roles (CREATEROLE), con el que podría cambiar cualquier otro rol del servidor:\n"
-                      "ALTER ROLE {} CREATEROLE;",
-                      roleName(Role::Administrator), roleName(Role::Operator), roleName(Role::Reader), login,
-                      makingRoles(login), sqlIdentifier(login)),
-          "");
-    }
-    connection().execute(fmt::format("CREATE ROLE {} NOLOGIN", sqlIdentifier(name)));
-    madeAdministrators = madeAdministrators || role == Role::Administrator;
+    (roleExists(name) ? found : missing).push_back(name);
   }
+  // Someone else's role is told first: making the others would not mend it.
   if (creating) refuseRolesNotOurs(found);
+  if (!missing.empty() && !mayCreateRoles()) {
+    if (!creating) return;  // the sign-in tells what is missing
+    std::vector<std::string> quoted;
+    for (const std::string& name : missing) quoted.push_back(sqlIdentifier(name));
+    const std::string listed =
+        quoted.size() == 1
+            ? fmt::format("falta el rol {}", quoted[0])
+            : fmt::format("faltan los roles {} y {}", fmt::join(quoted.begin(), quoted.end() - 1, ", "), quoted.back());
+    throw DatabaseError(
+        Failure::Statement,
+        fmt::format("Para crear las tablas {}, que el usuario «{}» no puede crear. "
+                    "El administrador del servidor los crea y se los da con:\n{}\n"
+                    "En un servidor que solo sirve a esta empresa puede darle en cambio el derecho de crear "
+                    "roles (CREATEROLE), con el que podría cambiar cualquier otro rol del servidor:\n"
+                    "ALTER ROLE {} CREATEROLE;",
+                    listed, login, makingRoles(login), sqlIdentifier(login)),
+        "");
+  }
+  for (const std::string& name : missing)
+    connection().execute(fmt::format("CREATE ROLE {} NOLOGIN", sqlIdentifier(name)));
+  const bool madeAdministrators =
+      std::ranges::find(missing, names[static_cast<std::size_t>(Role::Administrator)]) != missing.end();
   const bool administers =
       !connection()
            .query("SELECT 1 FROM pg_roles WHERE rolname = CAST(? AS TEXT) AND pg_has_role(oid, 'MEMBER')",

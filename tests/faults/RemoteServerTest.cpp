@@ -49,8 +49,8 @@ class RemoteServer : public testing::Test {
   }
 
   std::string passwords() const { return directory_ + "/pgpass"; }
-  void writePasswords(const std::string& host, mode_t mode) const {
-    std::ofstream(passwords()) << fmt::format("{}:{}:postgres:ana:{}\n", host, port_, kPassword);
+  void writePasswords(const std::string& host, mode_t mode, const std::string& database = "postgres") const {
+    std::ofstream(passwords()) << fmt::format("{}:{}:{}:ana:{}\n", host, port_, database, kPassword);
     chmod(passwords().c_str(), mode);
   }
 
@@ -96,11 +96,14 @@ TEST_F(RemoteServer, EachFailureToConnectIsToldInSpanishWithoutThePassword) {
     std::string told;  // empty when it connects
     std::string passwordsHost = "localhost";
     mode_t passwordsMode = 0600;
+    std::string passwordsDatabase = "postgres";
   } cases[] = {
       {address(withPassword, "localhost"), ""},
       {address("ana", "localhost"), ""},
       {address("ana", "localhost"), "localhost no es 127.0.0.1", "127.0.0.1"},
       {address("ana", "localhost"), "Otros usuarios pueden leer", "localhost", 0644},
+      // As for a copy restored under another name.
+      {address("ana", "localhost"), "y la base de datos por su nombre, o con *", "localhost", 0600, "qarn1"},
       {address("ana:otra", "localhost"), "La clave del usuario «ana» no es la que guarda el servidor."},
       {address(withPassword, "127.0.0.1"), "El certificado del servidor no es el de «127.0.0.1»"},
       {address(withPassword, "localhost", "", "other.crt"), "no está firmado por el certificado raíz"},
@@ -116,7 +119,7 @@ TEST_F(RemoteServer, EachFailureToConnectIsToldInSpanishWithoutThePassword) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.address);
-    writePasswords(each.passwordsHost, each.passwordsMode);
+    writePasswords(each.passwordsHost, each.passwordsMode, each.passwordsDatabase);
     const std::string told = connecting(each.address);
     if (each.told.empty()) {
       EXPECT_EQ(told, "");

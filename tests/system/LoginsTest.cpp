@@ -239,6 +239,15 @@ TEST_F(Logins, EachLoginWritesWithSqlExactlyWhatItsGroupMay) {
       {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, DATO) VALUES ('Articulos', 'I1', 'V1', 'Rojo')", false},
       {cons, "INSERT INTO VGSD (USO, IDENTIFICADOR, IDVARIABLE, COMPLEMENTO) VALUES ('Tercero', 'P9', 'V1', 'x')",
        false},
+      // Nor with a table of its own that stands for the one the check reads, or for the one it guards.
+      {cons,
+       "CREATE TEMP TABLE VGS AS SELECT 'Tercero' AS USO, 'V1' AS IDVARIABLE; INSERT INTO public.VGSD (USO, "
+       "IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', 'P9', 'V1')",
+       false},
+      {cons,
+       "CREATE TEMP TABLE VGSD (X INT); INSERT INTO public.VGSD (USO, IDENTIFICADOR, IDVARIABLE) VALUES ('Tercero', "
+       "'P9', 'V1')",
+       false},
       {cons, "LOCK TABLE RLP IN SHARE UPDATE EXCLUSIVE MODE", false},
       {cons, "DELETE FROM VGSD", false},
       {cons, "INSERT INTO KPWUSR (USUARIO, GRUPO) VALUES ('x', 'ADM')", false},
@@ -462,6 +471,15 @@ TEST_F(Logins, TheOwnersStartTakesBackWhatAnEarlierVersionGaveTheRoles) {
                                         sqlLiteral(database_ + "_cons"))),
             "false");
   EXPECT_THAT(reader.value("SELECT COUNT(*) FROM ETN"), Not(HasSubstr("permission denied")));
+
+  // The check as it was first made asked by name who may change the table, which a temporary table answered.
+  expectDone(creator_->run(
+      "DROP TRIGGER VGSD_ADDED_BY_READERS ON VGSD; CREATE TRIGGER VGSD_ADDED_BY_READERS BEFORE INSERT ON VGSD FOR "
+      "EACH ROW WHEN (NOT has_table_privilege('VGSD', 'UPDATE')) EXECUTE FUNCTION VGSD_ADDED_BY_READERS()"));
+  signInAs(creator);
+  EXPECT_THAT(reader.attempt("CREATE TEMP TABLE VGSD (X INT); INSERT INTO public.VGSD (USO, IDENTIFICADOR, "
+                             "IDVARIABLE) VALUES ('Articulos', 'I1', 'V1')"),
+              HasSubstr("permission denied"));
 }
 
 TEST_F(Logins, TheServersAdministratorMakesTheRolesAndTheOwnerNeedsNoOtherRight) {
@@ -526,6 +544,28 @@ TEST_F(Logins, RolesThatSomeoneElseMadeAreRefusedWithTheLinesThatMendThem) {
     signIn();
     connection().close();
   }
+
+  // An owner who may not create roles is told of the one that someone else made, not asked to make it anew.
+  const std::string owner = newLogin("maria");
+  const std::string database = newDatabase(owner);
+  const std::string role = sqlIdentifier(database + "_adm");
+  asServer(fmt::format("CREATE ROLE {} LOGIN PASSWORD 'clave'", role));
+  connection().close();
+  EXPECT_THAT(refusalOf([&] { openSuiteDatabase(addressOf(database, owner)); }),
+              AllOf(HasSubstr(fmt::format("El rol {} ya existía y tiene LOGIN", role)),
+                    Not(HasSubstr(fmt::format("CREATE ROLE {}", role)))));
+  asServer(fmt::format("ALTER ROLE {} NOLOGIN", role));
+  connection().close();
+  const std::string told = refusalOf([&] { openSuiteDatabase(addressOf(database, owner)); });
+  EXPECT_THAT(told, AllOf(HasSubstr(fmt::format("faltan los roles {} y {}", sqlIdentifier(database + "_oper"),
+                                                sqlIdentifier(database + "_cons"))),
+                          Not(HasSubstr(fmt::format("CREATE ROLE {}", role)))));
+  // The lines given mend it.
+  asServer(statementsIn(told));
+  connection().close();
+  openSuiteDatabase(addressOf(database, owner));
+  signIn();
+  EXPECT_EQ(KPW.GRUPO.text(), "ADM");
 }
 
 TEST_F(Logins, OnlyTheProgramsOwnTablesCountAndNoOneElseCreatesAmongThem) {
@@ -561,7 +601,8 @@ TEST_F(Logins, OnlyTheDatabasesRolesConnectAndALookerHoldsUpNoWriter) {
   // Every lock that numbers rows, taken by a looker.
   SqlLink looker(address(cons));
   expectDone(
-      looker.run("SELECT pg_advisory_lock(hashtextextended('RLP', 0)), pg_advisory_lock(hashtextextended('LIV', 0))"));
+      looker.run("SELECT pg_advisory_lock(hashtextextended('RLP', 0)), pg_advisory_lock(hashtextextended('LIV', 0)), "
+                 "pg_advisory_lock(hashtextextended('roles', 0))"));
   expectDone(looker.run("BEGIN"));
   expectDone(looker.run("SELECT COUNT(*) FROM RLP"));
   SqlLink writer(address(oper));
@@ -573,6 +614,11 @@ TEST_F(Logins, OnlyTheDatabasesRolesConnectAndALookerHoldsUpNoWriter) {
   RLP.IDENTIFICADOR = "Z2";
   EXPECT_EQ(Access(RLP).Insert(), Level::Benign);
   EXPECT_EQ(writer.value("SELECT COUNT(DISTINCT CNSRLP) FROM RLP WHERE LISTA_PRECIOS = 'L9'"), "2");
+
+  // Nor the owner's start, which gives back a grant that is missing, and without which the looker's group is refused.
+  expectDone(creator_->run(fmt::format("REVOKE SELECT ON ETN FROM {}", roleName(Role::Reader))));
+  EXPECT_EQ(refusalOf([&] { signInAs(creator); }), "nothing");
+  signInAs(cons);
 }
 
 TEST_F(Logins, TheOwnerOfARestoredCopyIsToldWhoElseWritesIt) {

@@ -331,7 +331,12 @@ void BrowseClass::open() {
   applyRange();
   hasBeenRead_ = true;
   if (!startAtBuffer_ && !isSelecting()) return fill(nullptr, 0);
-  if (isSelecting()) takeOrderOf(OpeningAt::take());
+  if (isSelecting()) {
+    const Field* sought = OpeningAt::take();
+    // A caller that looks up a code of this list's own table takes its row; the lists that follow it only show.
+    picksOwnRow_ = sought && std::ranges::count(table_.fields(), sought) > 0;
+    takeOrderOf(sought);
+  }
   fillAtBuffer();
 }
 
@@ -503,7 +508,7 @@ bool BrowseClass::reread() {
 }
 
 bool BrowseClass::leadsOn() {
-  if (!isSelecting()) return false;
+  if (!isSelecting() || picksOwnRow_) return false;
   const auto step = std::ranges::find_if(children_, [](BrowseClass* child) {
     return child->isSelecting() && !child->isEmpty() && child->control_.isReachable();
   });

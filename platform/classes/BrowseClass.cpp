@@ -331,7 +331,12 @@ void BrowseClass::open() {
   applyRange();
   hasBeenRead_ = true;
   if (!startAtBuffer_ && !isSelecting()) return fill(nullptr, 0);
-  if (isSelecting()) takeOrderOf(OpeningAt::take());
+  if (isSelecting()) {
+    const Field* sought = OpeningAt::take();
+    // A caller that looks up a code of this list's own table takes its row; the lists that follow it only show.
+    picksOwnRow_ = sought && std::ranges::count(table_.fields(), sought) > 0;
+    takeOrderOf(sought);
+  }
   fillAtBuffer();
 }
 
@@ -445,8 +450,7 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
     if (orders_.size() > 1 && window_.window().focus() != sheet_) window_.select(control_.name());
   } else if (isLocatedBy(other)) {
     if (!page_.empty()) view_.load(page_[current_]);
-    const bool isInOrder = std::ranges::count(currentOrder().fields, other.field()) > 0;
-    const Field& sought = isInOrder ? *other.field() : *firstFreeField();
+    const Field& sought = soughtBy(other);
     fillFrom(view_.locate(sought, sought.converted(other.value()), 1));
     if (other.takesText()) window_.select(control_.name());
   } else if (&other == selectButton_) {
@@ -455,6 +459,19 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
   for (const Request request : {Request::Insert, Request::Change, Request::Delete}) {
     if (&other == updateButton(request)) Ask(request);
   }
+}
+
+/// The locator's own field where the order has it, or else the first that the range leaves free.
+const Field& BrowseClass::soughtBy(const LiveControl& locator) const {
+  const Field* own = locator.field();
+  return own && std::ranges::count(currentOrder().fields, own) > 0 ? *own : *firstFreeField();
+}
+
+bool BrowseClass::showsLocated(const LiveControl& locator) const {
+  if (page_.empty()) return false;
+  const Field& sought = soughtBy(locator);
+  const std::optional<std::size_t> column = view_.indexOf(sought);
+  return column && page_[current_][*column] == sought.converted(locator.value());
 }
 
 // Picking and updating
@@ -488,6 +505,16 @@ bool BrowseClass::reread() {
   message("Otro usuario borró este registro.", table_.title(), MessageIcon::Warning);
   refill();
   return false;
+}
+
+bool BrowseClass::leadsOn() {
+  if (!isSelecting() || picksOwnRow_) return false;
+  const auto step = std::ranges::find_if(children_, [](BrowseClass* child) {
+    return child->isSelecting() && !child->isEmpty() && child->control_.isReachable();
+  });
+  if (step == children_.end()) return false;
+  window_.select((*step)->control_.name());
+  return true;
 }
 
 void BrowseClass::pick() {

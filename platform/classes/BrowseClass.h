@@ -107,7 +107,15 @@ class BrowseClass : public ListController {
   bool isSelecting() const;
   /// Hands the highlighted row back, as its select button does.
   void pick();
+  /// What Enter and a double click do: pick, or change through the form; false when it does neither.
+  bool activate();
+  /// Where another list that picks ranges over this one's row and shows some, the cursor goes on to it, which holds
+  /// the rest of the choice: its highlighted row was never chosen. False where there is none, or where the look-up
+  /// that opened the window seeks a code of this list's own table.
+  bool leadsOn();
   bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
+  /// The highlighted row holds in the locator's field just what the locator holds.
+  bool showsLocated(const LiveControl& locator) const;
   Table& table() const { return table_; }
   View& view() { return view_; }
 
@@ -157,7 +165,7 @@ class BrowseClass : public ListController {
   void scrollTo(double position);
   void stepTo(const std::string& character);
   bool takeKey(const Input& input);
-  bool activate();
+  const Field& soughtBy(const LiveControl& locator) const;
   bool reread();
   void offerMenu();
 
@@ -174,6 +182,7 @@ class BrowseClass : public ListController {
   std::vector<BrowseClass*> children_;
   bool startAtBuffer_ = false;
   bool hasBeenRead_ = false;
+  bool picksOwnRow_ = false;  // the look-up that opened it seeks this table's code
   bool popup_ = true;
 
   LiveControl* selectButton_ = nullptr;

@@ -256,6 +256,7 @@ bool WindowManager::accept(LiveControl& control) {
   if (!control.storeTyped()) {
     window_.setNotice(whyRefused(control));
     window_.setFocus(control);
+    window_.tellRefusal();
     return false;
   }
   edited_.erase(control.id());
@@ -265,7 +266,11 @@ bool WindowManager::accept(LiveControl& control) {
   refused_ = false;
   TakeAccepted(control);
   accepting_ = outer;
-  if (!refused_) unaccepted_.erase(control.id());
+  if (refused_) {
+    window_.tellRefusal();
+  } else {
+    unaccepted_.erase(control.id());
+  }
   return !refused_;
 }
 
@@ -290,6 +295,7 @@ bool WindowManager::acceptAll() {
     if (isMissing(control)) {
       window_.setNotice("Este dato es obligatorio");
       window_.setFocus(*control);
+      window_.tellRefusal();
       return false;
     }
   }
@@ -417,10 +423,9 @@ bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
 
 void WindowManager::takeEnter() {
   LiveControl* const focus = window_.focus();
-  if (focus && focus->description().isLocator && !focus->typed()) {
-    // A look-up that opens in its locator picks with one Enter, as one that opens in its list does.
+  if (focus && focus->description().isLocator) {
     for (BrowseClass* list : browses_) {
-      if (list->isLocatedBy(*focus) && list->isSelecting()) return list->pick();
+      if (list->isLocatedBy(*focus) && list->isSelecting()) return pickLocated(*list, *focus);
     }
   }
   if (focus && (focus->description().isLocator || focus->description().isSearch)) {
@@ -433,6 +438,20 @@ void WindowManager::takeEnter() {
     }
   }
   acceptPending();
+}
+
+/// A look-up picks with one Enter in its locator, as in its list: the row that it opened at, or the one of the code
+/// typed there, unless another list holds the rest of the choice. A text that no row holds only locates, as in any
+/// other list, and what was typed behind the Enter goes, since it was meant for the field after the code.
+void WindowManager::pickLocated(BrowseClass& list, LiveControl& locator) {
+  const std::optional<std::string> typed = locator.typed();
+  if (typed && !accept(locator)) return;
+  if (typed && !list.showsLocated(locator)) {
+    window_.setNotice(fmt::format("No hay «{}»: Enter elige el resaltado", trim(*typed)));
+    window_.tellRefusal();
+    return;
+  }
+  if (!typed || !list.leadsOn()) list.activate();
 }
 
 void WindowManager::showHelp() const {

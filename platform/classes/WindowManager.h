@@ -137,6 +137,7 @@ class WindowManager {
   void takeKey(const Input& input);
   bool takeControlKey(LiveControl& control, const Input& input);
   void takeEnter();
+  void pickLocated(BrowseClass& list, LiveControl& locator);
   void showHelp() const;
   void openAssistant();
   void takeMnemonic(std::string_view letter);

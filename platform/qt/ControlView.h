@@ -41,6 +41,8 @@ class ControlView {
   /// Keys that it took and hands back, to be delivered again, in order, before those still held: they were meant for
   /// another control.
   virtual std::vector<Keystroke> takeHandedBack() { return {}; }
+  /// Selects all of its text, so that what is typed next replaces it.
+  virtual void selectText() {}
   /// What the thread should know before it takes another key.
   virtual std::optional<Input> takeReport() { return std::nullopt; }
   /// Where a pop-up menu that the keyboard asks for opens, on the screen: below the control.

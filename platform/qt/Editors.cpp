@@ -122,8 +122,12 @@ void EntryView::placeCaret() {
   if (typing_) {
     end(false);
   } else {
-    setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));  // the start stays in sight
+    selectText();
   }
+}
+
+void EntryView::selectText() {
+  setSelection(static_cast<int>(text().size()), -static_cast<int>(text().size()));  // the start stays in sight
 }
 
 bool EntryView::takeKey(const Keystroke& key) {

@@ -33,6 +33,7 @@ class EntryView : public WidgetView<QLineEdit> {
   bool takeKey(const Keystroke& key) override;
   std::optional<std::string> takeEdit() override;
   bool isEdited() const override { return edited_; }
+  void selectText() override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 

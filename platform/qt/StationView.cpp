@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/qt/Handover.h"
 #include "platform/window/Station.h"
@@ -13,6 +14,9 @@ namespace qarn1 {
 namespace {
 
 constexpr const char* kOfAStation = "ofAStation";
+
+/// How long a clerk who types without looking takes to notice a refusal or a message.
+constexpr auto kNoticing = std::chrono::milliseconds(250);
 
 /// An open drop list is a window of its own, but its keys wait in line with those of the window that it belongs to.
 QWidget& keyWindowOf(QWidget& widget) {
@@ -39,6 +43,8 @@ QWidget* outsideWindow() {
 StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(station)) {
   resumption_.setSingleShot(true);
   connect(&resumption_, &QTimer::timeout, this, &StationView::resume);
+  unheard_.setSingleShot(true);
+  unheard_.setInterval(kNoticing);
   qApp->installEventFilter(this);
 }
 
@@ -74,6 +80,11 @@ void StationView::apply(const Scene& scene) {
     windows_.pop_back();
   }
   while (windows_.size() < scene.windows.size()) openWindow(scene.windows[windows_.size()]);
+  // What was typed behind a key that the window refused was meant for the controls after it, not for the correction.
+  if (std::ranges::count_if(windows_, [](WindowView* window) { return window->takeRefusal(); }) > 0) {
+    dropTypedAhead();
+    typedInWait_.clear();
+  }
   if (!windows_.empty()) windows_.back()->tellWait(scene.longWait);
   if (scene.question && !question_) openQuestion(*scene.question);
   resume();
@@ -116,6 +127,12 @@ void StationView::openQuestion(const Question& question) {
   if (question.kind == Question::Kind::File) {
     question_ = new FileChooserView(question, reply, parent);
   } else {
+    // What was typed before a message that only tells showed was meant for the window, and must not take it away
+    // unread. A question that offers a choice may be answered ahead, as the clerk knows it comes.
+    if (question.buttons.size() <= 1) {
+      dropTypedAhead();
+      if (!windows_.empty()) windows_.back()->selectAfterMessage();
+    }
     question_ = new MessageView(question, reply, parent);
   }
   present(*question_->widget());
@@ -179,6 +196,12 @@ void StationView::deliver(const Keystroke& key) {
   }
 }
 
+/// Those that wait, and those still on their way, which the clerk typed before the screen showed why.
+void StationView::dropTypedAhead() {
+  held_.clear();
+  unheard_.start();
+}
+
 bool StationView::holdsChanges() const {
   return std::ranges::any_of(windows_, [](const WindowView* window) { return window->holdsChanges(); });
 }
@@ -226,7 +249,9 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
 bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
-  for (Keystroke& key : keyboard_.read(event)) {
+  std::vector<Keystroke> keys = keyboard_.read(event);
+  if (unheard_.isActive()) return true;
+  for (Keystroke& key : keys) {
     if (waitingLong_ && key.name() == "Esc" && !question_) {
       station_->giveUp();
     } else if (dropsTyping_ && !question_) {

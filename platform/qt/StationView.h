@@ -35,7 +35,9 @@ class StationView : public QObject {
   /// Tells the thread where each of its windows is, for them to keep when every window is closed at once.
   void tellPlacements() const;
   /// The thread waits, and has dealt with every input and every key.
-  bool isSettled() const { return isAtRest() && held_.empty() && !hasKeysForTheWindow() && !resumption_.isActive(); }
+  bool isSettled() const {
+    return isAtRest() && held_.empty() && !hasKeysForTheWindow() && !resumption_.isActive() && !unheard_.isActive();
+  }
   const std::vector<WindowView*>& windows() const { return windows_; }
   QuestionView* question() const { return question_; }
   /// The question, or else the last window; null when there is neither.
@@ -58,6 +60,7 @@ class StationView : public QObject {
   bool isCancelButton(const QWidget& widget) const;
   void resume();
   void deliver(const Keystroke& key);
+  void dropTypedAhead();
 
   void openWindow(std::shared_ptr<const WindowState> state);
   void openQuestion(const Question& question);
@@ -80,6 +83,9 @@ class StationView : public QObject {
   std::deque<Keystroke> typedInWait_;
   bool questionTellsFailure_ = false;
   QTimer resumption_;
+  /// Runs from a refusal, or a message that only tells, for as long as the clerk takes to notice it: the keys that
+  /// come meanwhile were typed without knowing of it.
+  QTimer unheard_;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
   /// The window outside every station that had the keyboard when the first of these windows opened: the keys that

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 #include "platform/qt/Displays.h"
 #include "platform/qt/Placing.h"
@@ -98,6 +99,15 @@ void WindowView::showState() {
   notice_->setText(QString::fromStdString(state_->notice));
   showControl(*state_->body, true);
   showFocus();
+  // The clerk may not be looking: the refused text is selected for the correction to replace, and a beep tells.
+  const bool isRefused = std::exchange(refusals_, state_->refusals) != state_->refusals;
+  if (isRefused) {
+    refused_ = true;
+    QApplication::beep();
+  }
+  if (std::exchange(selectsText_, false) || isRefused) {
+    if (ControlView* view = focusedView()) view->selectText();
+  }
 }
 
 /// The prompt of a line's first child stands outside the line, so it has to be told when the line is hidden.

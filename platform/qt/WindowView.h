@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/ControlView.h"
@@ -42,6 +43,11 @@ class WindowView : public QWidget {
   QString noticeText() const;
   /// Shows what the thread waits for in place of the notice, until it is told an empty text.
   void tellWait(const std::string& wait);
+  /// Whether the thread has refused what was typed since this was last asked.
+  bool takeRefusal() { return std::exchange(refused_, false); }
+  /// A message has come between the clerk and the window: once it is gone, the focused text is selected, so that a
+  /// correction replaces it.
+  void selectAfterMessage() { selectsText_ = true; }
 
  protected:
   bool event(QEvent* event) override;
@@ -61,6 +67,9 @@ class WindowView : public QWidget {
   QLabel* status_;
   bool resizable_;
   int focus_ = -1;
+  long refusals_ = 0;
+  bool refused_ = false;
+  bool selectsText_ = false;
 };
 
 }  // namespace qarn1

@@ -288,6 +288,7 @@ void LiveWindow::update() {
   state->focus = focus_ ? focus_->id() : -1;
   state->guardsChanges = guardsChanges_;
   state->holdsChanges = holdsChanges_;
+  state->refusals = refusals_;
   state->controls.reserve(controls_.size());
   for (const auto& control : controls_) state->controls.push_back(control->state());
   Station::current().update(std::move(state));

@@ -42,6 +42,8 @@ class LiveWindow {
   void setStatus(std::string status) { status_ = std::move(status); }
   /// Shown in the status bar until the next input.
   void setNotice(std::string notice) { notice_ = std::move(notice); }
+  /// What was typed has been refused: the keys typed after it go, and the focused control's text is selected.
+  void tellRefusal() { ++refusals_; }
   /// For a form that writes: whether it holds changes that closing it would lose.
   void setChanges(bool guards, bool holds) {
     guardsChanges_ = guards;
@@ -83,6 +85,7 @@ class LiveWindow {
   bool shown_ = false;
   bool guardsChanges_ = false;
   bool holdsChanges_ = false;
+  long refusals_ = 0;
 };
 
 }  // namespace qarn1

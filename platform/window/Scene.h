@@ -83,6 +83,9 @@ struct WindowState {
   bool guardsChanges = false;
   /// It holds such changes that the thread knows of.
   bool holdsChanges = false;
+  /// How many times it has refused what was typed. Each new refusal drops the keys typed before it was shown, which
+  /// were meant for what comes after the refused control, and selects the text of the control that has the focus.
+  long refusals = 0;
 };
 
 /// Something small that a thread waits for, above its windows (if it has any).

@@ -159,10 +159,7 @@ WindowDriver& WindowDriver::paste(std::string_view name, std::string_view text) 
   return settle();
 }
 
-WindowDriver& WindowDriver::key(std::string_view name) {
-  pressKey(seat_->top(), name);
-  return settle();
-}
+WindowDriver& WindowDriver::key(std::string_view name) { return keyAhead(name).settle(); }
 
 WindowDriver& WindowDriver::keys(std::string_view text) {
   typeText(seat_->top(), text);
@@ -171,6 +168,11 @@ WindowDriver& WindowDriver::keys(std::string_view text) {
 
 WindowDriver& WindowDriver::keysAhead(std::string_view text) {
   typeText(seat_->top(), text);
+  return *this;
+}
+
+WindowDriver& WindowDriver::keyAhead(std::string_view name) {
+  pressKey(seat_->top(), name);
   return *this;
 }
 

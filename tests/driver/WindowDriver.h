@@ -92,8 +92,9 @@ class WindowDriver {
   WindowDriver& key(std::string_view name);
   /// Types plain text, with no pause between the keys. '\t' is Tab and '\n' Enter.
   WindowDriver& keys(std::string_view text);
-  /// As `keys` and `press`, without waiting for the thread to rest; `settle` does that.
+  /// As `keys`, `key` and `press`, without waiting for the thread to rest; `settle` does that.
   WindowDriver& keysAhead(std::string_view text);
+  WindowDriver& keyAhead(std::string_view name);
   WindowDriver& pressAhead(std::string_view name);
   /// Answers whether the condition came true before the driver's patience ran out.
   bool waitUntil(const std::function<bool()>& condition);

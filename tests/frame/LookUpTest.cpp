@@ -34,6 +34,32 @@ TEST_F(LookUps, APickGoesOnToTheNextFieldAndWhatIsTypedNextLandsThere) {
   EXPECT_EQ(driver.focus(), kNext);
 }
 
+/// Typed ahead in one go: the unknown code opens the look-up, the code typed there and Enter pick, and the rest lands
+/// in the form's next field.
+TEST_F(LookUps, ACodeTypedInTheLookUpIsPickedWithOneEnter) {
+  driver.keys("X\tTAB\n500mg\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmGSI");
+  EXPECT_EQ(driver.text(kCode), "TAB");
+  EXPECT_EQ(driver.text(kNext), "500mg");
+  driver.key("Enter");
+  EXPECT_EQ(queryValue("SELECT FOR_FAR || ' ' || CONCENTRA FROM GSI WHERE SINONIMO = 'C9'"), "TAB 500mg");
+}
+
+/// A text that no row holds only locates, as in any list: what was typed behind its Enter was meant for the form.
+TEST_F(LookUps, AnInexactTextInTheLookUpOnlyLocatesAndDropsWhatFollows) {
+  driver.keys("X\tTA\n500mg\t");
+  ASSERT_EQ(driver.top(), "Qarn1:BrwFFO");
+  EXPECT_EQ(driver.notice(), "No hay «TA»: Enter elige el resaltado");
+  EXPECT_EQ(driver.highlighted("?BROWSE:1").front(), "TAB");
+  for (const ShownControl& control : driver.controls())
+    EXPECT_THAT(control.text, testing::Not(testing::HasSubstr("500")));
+
+  driver.keys("\n500mg\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmGSI");
+  EXPECT_EQ(driver.text(kCode), "TAB");
+  EXPECT_EQ(driver.text(kNext), "500mg");
+}
+
 TEST_F(LookUps, ACancelledLookUpLeavesTheCursorOnTheCode) {
   driver.keys("X\t").key("Esc");
   EXPECT_EQ(driver.top(), "Qarn1:FrmGSI");

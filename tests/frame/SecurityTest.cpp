@@ -164,8 +164,12 @@ TEST_F(Security, FieldSettingsRelabelRequireBarAndClose) {
   EXPECT_EQ(driver.text("?BDG:DESCRIPCION:PROMPT"), "Nombre:");
   EXPECT_FALSE(driver.isEnabled("?BDG:CBTE_NORMAL") || driver.isEnabled("?CallLookup"));
   EXPECT_FALSE(driver.isVisible("?BDG:MBODEGA"));
-  EXPECT_EQ(driver.keys("07\n").focus(), "?BDG:DESCRIPCION");
+  // What was typed ahead behind the refused save goes: it was not meant for the required field.
+  EXPECT_EQ(driver.keys("07\nSur\n").focus(), "?BDG:DESCRIPCION");
+  EXPECT_EQ(driver.notice(), "Este dato es obligatorio");
+  EXPECT_EQ(driver.text("?BDG:DESCRIPCION"), "");
   EXPECT_EQ(driver.keys("Norte\n").response(), Response::Completed);
+  EXPECT_EQ(queryValue("SELECT DESCRIPCION FROM BDG WHERE BODEGA = '07'"), "Norte");
 
   setTableSwitches("BDG", {.closed = true});
   EXPECT_THAT(driver.open("FrmBDG", Request::Insert).windows(), IsEmpty());

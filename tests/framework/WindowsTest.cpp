@@ -167,12 +167,13 @@ TEST_P(Pickers, ListWhatTheCallerMayUseAndStartAtItsCode) {
   }
 }
 
+/// An element's name and Enter lead on to its values, where a character steps and Enter picks, so that no value is
+/// taken unseen; an element without values is picked at once. All of it typed ahead.
 TEST_P(Pickers, SLCDTRLeavesTheElementAndItsValueWhereverThatIsKept) {
   for (const auto& [element, value] : {std::pair{"Area", "B"}, {"Zona", "B"}, {"Vacio", ""}}) {
     SCOPED_TRACE(element);
-    open(SLCDTR).keys(std::string(element) + "\n");
-    if (*value != '\0') driver.key("Tab").key("Down");
-    EXPECT_EQ(driver.key("Enter").response(), Response::Completed);
+    const std::string typed = std::string(element) + "\n" + (*value != '\0' ? std::string(value) + "\n" : "");
+    EXPECT_EQ(open(SLCDTR).keys(typed).response(), Response::Completed);
     EXPECT_EQ(driver.get("DTR:INDICE"), element);
     EXPECT_EQ(driver.get("DTS:INDICE"), element);
     EXPECT_EQ(driver.get("DTS:CODIGO"), value);

@@ -55,6 +55,17 @@ TEST_P(ItemCode, ATakenCodeIsWarnedOfAndThenRefusedByTheTable) {
   EXPECT_EQ(queryColumn("SELECT DESCRIPCION FROM ART WHERE ARTICULO = 'A'"), Texts{"Talco"});
 }
 
+/// Typed ahead, the description's blank would have answered the warning unread, and the rest gone on to the code.
+TEST_F(ItemForm, ATakenCodeTypedAheadIsWarnedOfAndWhatFollowsIsDropped) {
+  driver.open("FrmART", Request::Insert).keys("A\t\tTalco nuevo\t");
+  passMessage("Articulo A Ya Existe", "Revise");
+  EXPECT_EQ(driver.focus(), "?ART:ARTICULO");
+  EXPECT_EQ(driver.text("?ART:ARTICULO"), "A");
+  driver.keys("N\t\tTalco nuevo\t").press("?OK");
+  EXPECT_EQ(query("SELECT ARTICULO, DESCRIPCION FROM ART WHERE DESCRIPCION = 'Talco nuevo'"),
+            (TextRows{{"N", "Talco nuevo"}}));
+}
+
 TEST_F(ItemForm, EachButtonPicksFromItsOwnCatalogue) {
   sql("INSERT INTO GRA (CODIGO) VALUES ('G')");
   sql("INSERT INTO ASBG (CODIGO) VALUES ('S')");
@@ -85,6 +96,12 @@ TEST_F(ItemForm, ALookUpThatOpensInItsLocatorPicksWithOneEnterAndTypingGoesOn) {
   ASSERT_EQ(driver.top(), "Qarn1:FrmART");
   driver.press("?OK");
   EXPECT_EQ(query("SELECT SINONIMO, ESTANTE FROM ART WHERE ARTICULO = 'N'"), (TextRows{{"C1", "E2"}}));
+
+  // A code typed there over the one shown, and what follows it, all typed ahead.
+  driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N2").focusOn("?ART:SINONIMO").keys("Z\tC2\nE1\t");
+  ASSERT_EQ(driver.top(), "Qarn1:FrmART");
+  driver.press("?OK");
+  EXPECT_EQ(query("SELECT SINONIMO, ESTANTE FROM ART WHERE ARTICULO = 'N2'"), (TextRows{{"C2", "E1"}}));
 }
 
 TEST_F(ItemForm, ADecimalCommaIsRefusedWithTheWayToTypeIt) {

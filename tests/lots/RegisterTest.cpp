@@ -49,7 +49,11 @@ TEST_P(Suppliers, APartOfACodeOpensTheLookUpAtTheNearestCodeInTheOrderOfCodes) {
   // The names are a Ctrl+Tab away, and the codes one more.
   EXPECT_EQ(driver.key("Ctrl+Tab").column("?BROWSE:1", 1), (Texts{"P200", "C100", "P100", "R1"}));
   EXPECT_EQ(driver.key("Ctrl+Tab").text("?CURRENTTAB"), "Por Tercero");
+  // A part of a code only locates, and what is typed behind it goes: the clerk picks what the list shows.
   driver.keys("P2\n\n");
+  ASSERT_EQ(driver.top(), "Qarn1:SlcPROcatg");
+  EXPECT_EQ(driver.highlighted("?BROWSE:1").front(), "P200");
+  driver.key("Enter");
   ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
   driver.press("?OK");
   EXPECT_EQ(queryValue("SELECT IDTERCERO FROM LIV WHERE LOTENROINTERNO = '" + std::string(kGenerated) + "'"), "P200");

@@ -196,7 +196,7 @@ TEST_P(Prices, TheListNumberFollowsTheListCode) {
       "(6, '02', 'A', 'Estructura'), (7, '10', 'A', 'NA'), (8, '11', 'Pos', 'NA')");
   driver.set("ART:ARTICULO", "A").open("BrwRLP").key("Ins").type("?RLP:LISTA_PRECIOS", "01").press("?CallLookup:2");
   EXPECT_THAT(driver.column(kList, 9), ElementsAre("5", "6", "7"));
-  EXPECT_EQ(driver.keys("02\n").row(kList), 2);
+  EXPECT_EQ(driver.keys("02\t").row(kList), 2);  // Tab only locates: Enter would pick
   EXPECT_EQ(driver.key("Esc").text("?LIP:TIPO_DEPENDENCIA"), "N");
   driver.press("?OK");
   EXPECT_EQ(queryValue("SELECT CNSLIP FROM RLP"), "5");

@@ -110,10 +110,14 @@ class Buttons : public SystemTest {
       for (Table* table : allTables()) table->clear();  // as on the thread that the host starts for it
       choice.run();
     });
-    if (upper(driver.top()) != Stop{choice.label}.window()) {  // it asks for a row first
-      if (driver.top() == "Qarn1:SlcART") driver.keys("PT001\n");
-      if (driver.top() == "Qarn1:SlcTRA") driver.keys("SP\n");
-      driver.key("Enter");
+    if (upper(driver.top()) != Stop{choice.label}.window()) {  // it asks for a row first, and one Enter picks it
+      if (driver.top() == "Qarn1:SlcART") {
+        driver.keys("PT001\n");
+      } else if (driver.top() == "Qarn1:SlcTRA") {
+        driver.keys("SP\n");
+      } else {
+        driver.key("Enter");
+      }
     }
     EXPECT_EQ(upper(driver.top()), Stop{choice.label}.window()) << driver.message();
     if (choice.label == "BrwARTLLIV") driver.type("?GLO:ARTICULO", "PT001");

@@ -115,6 +115,11 @@ TEST_F(TransactionTypesTest, ReferencesAreOfferedOnlyToATypeThatHandlesThem) {
   driver.press("?Insert").type("?TRR:INDICE", "Cc").press("?Select:2").press("?OK");
   EXPECT_EQ(query("SELECT * FROM TRR WHERE TRANS = 'SA' ORDER BY INDICE"),
             (TextRows{{"01", "01", "SA", "Area"}, {"01", "01", "SA", "Ccosto"}}));
+  // The reference is the element alone: its name typed in the picker takes it with one Enter, though it has values.
+  sql("INSERT INTO DTR (INDICE) VALUES ('Zona')");
+  sql("INSERT INTO DTS (INDICE, CODIGO) VALUES ('Zona', 'FRIO'), ('Zona', 'SECO')");
+  driver.press("?Insert").focusOn("?TRR:INDICE").key("F4").keys("Zona\n\n");
+  EXPECT_EQ(queryValue("SELECT COUNT(*) FROM TRR WHERE TRANS = 'SA' AND INDICE = 'Zona'"), "1");
 
   setControlSetting(KPW.GRUPO.text(), "Qarn1:WinDatTRA", "?Button4", ControlSetting::Disabled);
   EXPECT_FALSE(driver.press("?Close").press("?Close").press("?Button9").isEnabled("?Button4"));

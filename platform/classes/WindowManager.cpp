@@ -293,13 +293,17 @@ bool WindowManager::acceptAll() {
     if (!isEditable(control) || !isMissing(control)) continue;
     if (!accept(*control)) return false;
     if (isMissing(control)) {
-      window_.setNotice("Este dato es obligatorio");
-      window_.setFocus(*control);
-      window_.tellRefusal();
+      refuseBlank(*control);
       return false;
     }
   }
   return true;
+}
+
+void WindowManager::refuseBlank(LiveControl& entry) {
+  window_.setNotice("Este dato es obligatorio");
+  window_.setFocus(entry);
+  window_.tellRefusal();
 }
 
 // Inputs

@@ -92,6 +92,8 @@ class WindowManager {
   void refuseOnce();
   /// Accepts the pending edit, the entries that were refused and the blank required ones; false if any refuses.
   bool acceptAll();
+  /// Refuses to go on without the entry, which is blank, and puts the cursor on it.
+  void refuseBlank(LiveControl& entry);
   /// Ends the window once the event in hand is dealt with.
   void close(Response response = Response::Cancelled);
 

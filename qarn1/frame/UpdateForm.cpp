@@ -19,13 +19,21 @@ int switchAt(const std::string& answer, int position) {
   return static_cast<int>(toNumber(substring(answer, position, 1)));
 }
 
-/// How a user knows the record: its identifying codes, but for the company and the warehouse.
-std::string codesOf(const Table& table) {
+/// How a user knows the record: its identifying fields, but for the company and the warehouse.
+std::vector<const Field*> codeFieldsOf(const Table& table) {
   const std::vector<Field*>& identity = table.identity().fields();
-  std::string codes;
+  std::vector<const Field*> codes;
   for (const Field* field : identity) {
     const bool isScope = field->label() == "COMPANIA" || (field->label() == "BODEGA" && field != identity.back());
-    if (!isScope && !field->isBlank()) codes += (codes.empty() ? "" : " - ") + field->text();
+    if (!isScope) codes.push_back(field);
+  }
+  return codes;
+}
+
+std::string codesOf(const Table& table) {
+  std::string codes;
+  for (const Field* field : codeFieldsOf(table)) {
+    if (!field->isBlank()) codes += (codes.empty() ? "" : " - ") + field->text();
   }
   return codes;
 }
@@ -188,6 +196,7 @@ void UpdateForm::TakeCompleted() {
     completion();
     if (wasRefused()) return;
   }
+  if (LiveControl* const blank = blankCode()) return refuseBlank(*blank);
   std::optional<TableError> refusal;  // of the record itself, rather than of what is written along with it
   completed_ = writeWholly([this, &refusal] {
     ErrorStatusClass::ofThisThread().clearError();
@@ -198,6 +207,24 @@ void UpdateForm::TakeCompleted() {
   if (!completed_) return selectRefused(refusal.value_or(TableError{}));
   history[label()] = table_.snapshot();
   close(Response::Completed);
+}
+
+/// A record is known by its codes, and one without them is wrong data: the entry of a text code that identifies the
+/// record may not be left blank, once the form's own checks have spoken. A row stored with a blank code, as other
+/// programs leave them, may still be changed; emptying a code is refused. Numbers that the table gives itself are not
+/// typed, and a number may well be 0.
+LiveControl* UpdateForm::blankCode() {
+  const std::vector<const Field*> codes = codeFieldsOf(table_);
+  for (LiveControl* control : window().inOrder()) {
+    const Field* const field = control->field();
+    if (!field || !field->isText() || !field->isBlank() || std::ranges::count(codes, field) == 0) continue;
+    if (std::ranges::count(table_.autoNumbers(), field) > 0) continue;
+    if (!control->takesText() || !control->isUsable() || control->isReadOnly()) continue;
+    const std::size_t index = table_.indexOf(*field);
+    const bool wasBlank = request() == Request::Change && index < stored_.size() && stored_[index].isBlank();
+    if (!wasBlank) return control;
+  }
+  return nullptr;
 }
 
 /// After a save that the database refused, the cursor goes to the entry that holds the cause: a code that another row

@@ -65,6 +65,7 @@ class UpdateForm : public Procedure {
   Level applyFieldSecurity();
   void showMode();
   void TakeCompleted();
+  LiveControl* blankCode();
   void selectRefused(const TableError& refusal);
   void RestoreField();
   bool writeWholly(const std::function<bool()>& write);

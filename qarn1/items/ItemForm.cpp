@@ -23,8 +23,13 @@ ItemForm::ItemForm(std::string_view name, Window structure)
     GLO.CUPCTABLA = kItemPolicyTable;
     for (Table* table : std::initializer_list<Table*>{&CUPC, &UNI, &UEP, &GSI, &ETN, &GSA}) primeScope(*table);
   });
-  onAccepted("?ART:ARTICULO", [] {
-    if (ART.IDALTERNA.isBlank()) ART.IDALTERNA = ART.ARTICULO;
+  // The alternate identification starts as the code. A code that the clerk then replaces, as after the warning
+  // that it is taken, takes that copy along; an alternate that the clerk typed stays.
+  onAccepted("?ART:ARTICULO", [this] {
+    if (ART.IDALTERNA.isBlank() || (copiedCode_ && ART.IDALTERNA.value() == *copiedCode_)) {
+      ART.IDALTERNA = ART.ARTICULO;
+      copiedCode_ = ART.IDALTERNA.value();
+    }
   });
 
   lookUp(ART.SINONIMO, "?CallLookup:6").in(GSI.GSILLAVE, GSI.SINONIMO).pickWith(BrwGSI);

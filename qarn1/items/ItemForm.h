@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "qarn1/frame/UpdateForm.h"
 
 namespace qarn1 {
@@ -12,6 +14,8 @@ class ItemForm : public UpdateForm {
 
  private:
   void lookUpPolicy();
+
+  std::optional<Value> copiedCode_;  // what the alternate identification was given from the code
 };
 
 }  // namespace qarn1

@@ -81,7 +81,7 @@ TEST_F(CataloguesTest, NoCommercialUnitIsInsertedWithoutItsUnit) {
 
 TEST_F(CataloguesTest, AClassChecksItsPharmaceuticalFormAndNothingElse) {
   sql("INSERT INTO FFO VALUES ('JAR', 'Jarabe')");
-  driver.open("FrmGSI", Request::Insert).type("?GSI:MAXIMO", "-5").type("?GSI:MINIMO", "9");
+  driver.open("FrmGSI", Request::Insert).type("?GSI:SINONIMO", "J1").type("?GSI:MAXIMO", "-5").type("?GSI:MINIMO", "9");
   EXPECT_EQ(driver.text("?GSI:FORM_CTRL"), "R.O.&P");
   driver.choose("?GSI:FORM_CTRL", 1).type("?GSI:FOR_FAR", "XX").press("?Close");
   EXPECT_EQ(driver.focus(), "?GSI:FOR_FAR");

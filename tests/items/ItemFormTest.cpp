@@ -15,7 +15,7 @@ TEST_F(ItemForm, ANewItemGetsItsDefaultsAndPassesWithoutAPolicy) {
   driver.type("?ART:ARTICULO", "N").type("?ART:ARTICULO", "N2").type("?ART:POLCONTABLE", "").press("?OK");
   EXPECT_EQ(
       query("SELECT COMPANIA, BODEGA, IDALTERNA, TIPO, TIPO_CTL, CLA_ABC, CLA_XYZ FROM ART WHERE ARTICULO = 'N2'"),
-      (TextRows{{"01", "01", "N", "U", "M", "A", "X"}}));
+      (TextRows{{"01", "01", "N2", "U", "M", "A", "X"}}));
 }
 
 TEST_F(ItemForm, ChoicesStoreALetterAndChecksADigit) {
@@ -39,6 +39,39 @@ TEST_F(ItemForm, TypingDownTheColumnPassesTheLotCheckBox) {
   driver.key("Ins").keys("PT004\t\tJarabe\tFrasco\tSyrup\t ").key("Enter");
   EXPECT_EQ(query("SELECT PRESENTACION, DESCALTERNA, INDLOTE FROM ART WHERE ARTICULO = 'PT004'"),
             (TextRows{{"Frasco", "Syrup", "1"}}));
+}
+
+/// An item without a code is no item: Aceptar on a blank form stops at the code, and so does a code emptied on a
+/// change. The keys typed behind the refusal go, and nothing is written.
+TEST_F(ItemForm, ABlankCodeIsRequiredOnInsertAndOnChange) {
+  driver.open("BrwART").key("Ins").key("Enter");
+  EXPECT_EQ(driver.top(), "Qarn1:FrmART");
+  EXPECT_EQ(driver.notice(), "Este dato es obligatorio");
+  EXPECT_EQ(driver.focus(), "?ART:ARTICULO");
+  driver.key("Enter");
+  EXPECT_EQ(driver.message(), "") << "no second try reaches the table";
+  driver.keys("N\t\tNuevo\t\n");
+  EXPECT_EQ(queryColumn("SELECT ARTICULO FROM ART WHERE DESCRIPCION IN ('', 'Nuevo') ORDER BY 1"), Texts{"N"});
+
+  driver.choose("?BROWSE:1", 1).press("?Change:3").type("?ART:ARTICULO", "").press("?OK");
+  EXPECT_EQ(driver.notice(), "Este dato es obligatorio");
+  driver.press("?Cancel");
+  EXPECT_EQ(queryValue("SELECT COUNT(*) FROM ART WHERE ARTICULO = ''"), "0");
+}
+
+/// The alternate identification defaults to the code: a code that the clerk replaces takes its copy along, while
+/// one that the clerk typed stays.
+TEST_P(ItemCode, TheAlternateFollowsAReplacedCodeUnlessTyped) {
+  driver.open("BrwART").key("Ins").keys("A\t\tJarabe infantil\tFrasco 120\t");
+  passMessage("Articulo A Ya Existe", "Revise");
+  driver.keys("PT010\t\tJarabe infantil\tFrasco 120\t\n");
+  EXPECT_EQ(query("SELECT IDALTERNA, DESCRIPCION FROM ART WHERE ARTICULO = 'PT010'"),
+            (TextRows{{"PT010", "Jarabe infantil"}}));
+
+  driver.key("Ins").keys("PT011\tALT\tCrema\t");
+  driver.type("?ART:ARTICULO", "PT012").press("?OK");
+  EXPECT_EQ(query("SELECT ARTICULO, IDALTERNA FROM ART WHERE ARTICULO LIKE 'PT01_' ORDER BY 1"),
+            (TextRows{{"PT010", "PT010"}, {"PT012", "ALT"}}));
 }
 
 TEST_P(ItemCode, ATakenCodeIsWarnedOfAndThenRefusedByTheTable) {

@@ -154,6 +154,9 @@ TEST_P(Buttons, EachDoesSomething) {
 }
 
 TEST_P(Buttons, LeadFromTheHostsMenuToEveryProcedure) {
+  // The commercial units are inserted under a warehouse unit: one of the demonstration's, since a unit without a code
+  // is never saved.
+  driver.set("GLO:UND", "CAJ");
   for (const host::MenuSection& section : host::menu()) {
     for (const host::MenuChoice& choice : section.choices) exploreChoice(choice);
   }

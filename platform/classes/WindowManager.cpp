@@ -111,7 +111,8 @@ void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure
 
 Response WindowManager::Run() {
   caller_ = errorsInForce().procedureName();
-  errorsInForce().SetProcedureName(label_);
+  callerWindow_ = ErrorStatusClass::ofThisThread().procedureWindow();
+  errorsInForce().SetProcedureName(label_, &window_);
   GlobalRequest = Request::None;
   GlobalResponse = Response::None;
 
@@ -120,7 +121,7 @@ Response WindowManager::Run() {
   });
   reportingFailure(*this, [this] { Kill(); });
 
-  errorsInForce().SetProcedureName(caller_);
+  errorsInForce().SetProcedureName(caller_, callerWindow_);
   return GlobalResponse = response_;
 }
 

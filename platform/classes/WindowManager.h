@@ -120,6 +120,8 @@ class WindowManager {
   const std::vector<BrowseClass*>& browses() const { return browses_; }
   /// The label under which errors were reported before this window ran: that of the window that opened it.
   const std::string& callerLabel() const { return caller_; }
+  /// That window, whose title captions them; null for none.
+  const LiveWindow* callerWindow() const { return callerWindow_; }
   bool wasRefused() const { return refused_; }
   /// The control's field was changed for the user: it is accepted when the cursor leaves it.
   void markEdited(LiveControl& control) { edited_.insert(control.id()); }
@@ -158,6 +160,7 @@ class WindowManager {
 
   std::string label_;
   std::string caller_;
+  const LiveWindow* callerWindow_ = nullptr;
   Request request_;
   Response response_ = Response::Cancelled;
   LiveWindow window_;

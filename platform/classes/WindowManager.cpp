@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -101,10 +102,19 @@ void WindowManager::onAccepted(std::string_view name, Action action) {
 }
 
 void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure) {
+  LiveControl& button = (*this)[buttonName];
+  if (std::ranges::find(openers_, &button) == openers_.end()) openers_.push_back(&button);
   onAccepted(buttonName, [this, procedure] {
     call(procedure, opensToLook() ? Request::View : Request::None);
     Reset();
   });
+}
+
+std::vector<LiveControl*> WindowManager::openingButtons() const {
+  std::vector<LiveControl*> usable;
+  std::ranges::copy_if(openers_, std::back_inserter(usable),
+                       [](const LiveControl* button) { return button->isUsable(); });
+  return usable;
 }
 
 // The life of the window

@@ -57,8 +57,8 @@ std::string whyRefused(const LiveControl& control) {
   if (picture.isDate()) return "Fecha no válida: escríbala como " + picture.format(today());
   const std::string& typed = *control.typed();
   if (!picture.isSigned() && typed.find('-') != std::string::npos) return "No se admiten números negativos";
-  if (const std::string pointed = decimalsWithAPoint(typed);
-      !pointed.empty() && control.decimals() > 0 && picture.parseRounding(pointed)) {
+  if (const std::string pointed = decimalsWithAPoint(typed); !pointed.empty() && picture.parseRounding(pointed)) {
+    if (control.decimals() == 0) return "Número no válido: este campo no lleva decimales";
     return "Número no válido: los decimales se escriben con punto, como " + pointed;
   }
   if (const int decimals = control.decimals(); picture.parseRounding(typed) && typedDecimals(typed) > decimals) {

@@ -126,6 +126,8 @@ TEST_F(ItemForm, ANumberIsTakenAsTypedOrRefusedNeverRounded) {
   const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
       {"?ART:Q_MAXIMO", "1,200.5", "Número no válido: este campo no lleva decimales", "1,200.00"},
       {"?ART:Q_MAXIMO", "7.25", "Número no válido: este campo no lleva decimales", "1,200.00"},
+      {"?ART:Q_MAXIMO", "7,5", "Número no válido: este campo no lleva decimales", "1,200.00"},
+      {"?ART:PORCENT", "12.5", "Número no válido: este campo no lleva decimales", "12"},
       {"?ART:PESO_NETO", "0.1255", "Número no válido: este campo lleva 3 decimales como mucho", "0.1250"},
   };
   driver.open("FrmART", Request::Insert).type("?ART:ARTICULO", "N");
@@ -136,7 +138,8 @@ TEST_F(ItemForm, ANumberIsTakenAsTypedOrRefusedNeverRounded) {
     driver.key("Ctrl+A").keys(std::string(meant) + "\t");
   }
   driver.press("?OK");
-  EXPECT_EQ(query("SELECT Q_MAXIMO, PESO_NETO FROM ART WHERE ARTICULO = 'N'"), (TextRows{{"1200", "0.125"}}));
+  EXPECT_EQ(query("SELECT Q_MAXIMO, PESO_NETO, PORCENT FROM ART WHERE ARTICULO = 'N'"),
+            (TextRows{{"1200", "0.125", "12"}}));
 }
 
 TEST_F(ItemForm, AShelfOfAnotherWarehouseIsRefused) {

@@ -561,10 +561,15 @@ void BrowseClass::offerMenu() {
     requests.push_back(request);
     items.emplace_back(text);
   }
+  // Then what the window's buttons open, which the keyboard reaches from the list this way too.
+  const std::vector<LiveControl*> buttons = window_.openingButtons();
+  for (const LiveControl* button : buttons) items.push_back(button->text());
   const std::optional<int> chosen = items.empty() ? std::nullopt : popupMenu(std::move(items));
   if (!chosen) return;
-  if (requests.at(*chosen) == Request::Select) return pick();
-  Ask(requests[*chosen]);
+  const auto entry = static_cast<std::size_t>(*chosen);
+  if (entry >= requests.size()) return window_.pressButton(*buttons.at(entry - requests.size()));
+  if (requests.at(entry) == Request::Select) return pick();
+  Ask(requests[entry]);
 }
 
 }  // namespace qarn1

@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "platform/database/Database.h"
+#include "platform/values/Text.h"
+#include "platform/window/LiveWindow.h"
 #include "platform/window/Message.h"
 
 namespace qarn1 {
@@ -32,14 +34,19 @@ void ErrorStatusClass::clearError() {
   if (lastError_.code != 0) lastError_ = {};
 }
 
-void ErrorClass::report(const std::string& text) {
-  const std::string procedure = procedureName();
-  message(text, procedure.empty() ? "Error" : "Error en " + procedure, MessageIcon::Error);
+void ErrorClass::report(const std::string& text) { message(text, caption(), MessageIcon::Error); }
+
+void ErrorClass::SetProcedureName(std::string_view name, const LiveWindow* window) {
+  ErrorStatusClass::ofThisThread().setProcedureName(name, window);
 }
 
-void ErrorClass::SetProcedureName(std::string_view name) { ErrorStatusClass::ofThisThread().setProcedureName(name); }
-
 std::string ErrorClass::procedureName() const { return ErrorStatusClass::ofThisThread().procedureName(); }
+
+std::string ErrorClass::caption() const {
+  const LiveWindow* window = ErrorStatusClass::ofThisThread().procedureWindow();
+  const std::string title = window ? trim(window->title()) : std::string();
+  return title.empty() ? "Error" : "Error en " + title;
+}
 
 ErrorClass& errorsInForce() {
   static ErrorClass standard;

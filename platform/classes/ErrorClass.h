@@ -8,6 +8,8 @@
 
 namespace qarn1 {
 
+class LiveWindow;
+
 /// How this thread's last operation on a table ended.
 struct TableError {
   int code = 0;  ///< A Failure's number; 0 when the operation succeeded.
@@ -31,11 +33,17 @@ class ErrorStatusClass {
   void clearError();
 
   const std::string& procedureName() const { return procedureName_; }
-  void setProcedureName(std::string_view name) { procedureName_ = name; }
+  /// The window of the procedure, whose title captions its errors; null for none.
+  const LiveWindow* procedureWindow() const { return procedureWindow_; }
+  void setProcedureName(std::string_view name, const LiveWindow* window = nullptr) {
+    procedureName_ = name;
+    procedureWindow_ = window;
+  }
 
  private:
   TableError lastError_;
   std::string procedureName_;
+  const LiveWindow* procedureWindow_ = nullptr;
 };
 
 /// Tells the user of errors. One reporter serves every thread.
@@ -45,9 +53,11 @@ class ErrorClass {
 
   virtual void report(const std::string& text);
 
-  /// Names the procedure that is running on this thread; blank for none.
-  void SetProcedureName(std::string_view name = {});
+  /// Names the procedure that is running on this thread, and its window; blank and null for none.
+  void SetProcedureName(std::string_view name = {}, const LiveWindow* window = nullptr);
   std::string procedureName() const;
+  /// What a message of the procedure is captioned with: the title of its window, as the user sees it.
+  std::string caption() const;
 };
 
 /// The reporter of every manager on every thread.

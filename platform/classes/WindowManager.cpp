@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 
@@ -101,17 +102,27 @@ void WindowManager::onAccepted(std::string_view name, Action action) {
 }
 
 void WindowManager::opens(std::string_view buttonName, WindowProcedure procedure) {
+  LiveControl& button = (*this)[buttonName];
+  if (std::ranges::find(openers_, &button) == openers_.end()) openers_.push_back(&button);
   onAccepted(buttonName, [this, procedure] {
     call(procedure, opensToLook() ? Request::View : Request::None);
     Reset();
   });
 }
 
+std::vector<LiveControl*> WindowManager::openingButtons() const {
+  std::vector<LiveControl*> usable;
+  std::ranges::copy_if(openers_, std::back_inserter(usable),
+                       [](const LiveControl* button) { return button->isUsable(); });
+  return usable;
+}
+
 // The life of the window
 
 Response WindowManager::Run() {
   caller_ = errorsInForce().procedureName();
-  errorsInForce().SetProcedureName(label_);
+  callerWindow_ = ErrorStatusClass::ofThisThread().procedureWindow();
+  errorsInForce().SetProcedureName(label_, &window_);
   GlobalRequest = Request::None;
   GlobalResponse = Response::None;
 
@@ -120,7 +131,7 @@ Response WindowManager::Run() {
   });
   reportingFailure(*this, [this] { Kill(); });
 
-  errorsInForce().SetProcedureName(caller_);
+  errorsInForce().SetProcedureName(caller_, callerWindow_);
   return GlobalResponse = response_;
 }
 

@@ -78,8 +78,12 @@ class WindowManager {
   /// without any shows no help.
   void helpLines(std::string text) { helpLines_ = std::move(text); }
   /// A button that calls a procedure, and then refreshes the window. A window in view mode opens it in view mode too;
-  /// any other, with no request.
+  /// any other, with no request. The pop-up menu of each list offers it too, after the list's own updates.
   void opens(std::string_view buttonName, WindowProcedure procedure);
+  /// The buttons of `opens` that can be pressed now, in the order declared.
+  std::vector<LiveControl*> openingButtons() const;
+  /// Presses a button as a click would, for a menu that offers it.
+  void pressButton(LiveControl& button) { press(button); }
   /// A button that starts a run over many rows. Only a press of its own starts it: what is typed during the run is
   /// dropped, and the cursor then leaves the button, so that no key typed ahead runs it twice.
   void runsInBulk(std::string_view buttonName) { bulk_.insert((*this)[buttonName].id()); }
@@ -122,6 +126,8 @@ class WindowManager {
   const std::vector<BrowseClass*>& browses() const { return browses_; }
   /// The label under which errors were reported before this window ran: that of the window that opened it.
   const std::string& callerLabel() const { return caller_; }
+  /// That window, whose title captions them; null for none.
+  const LiveWindow* callerWindow() const { return callerWindow_; }
   bool wasRefused() const { return refused_; }
   /// The control's field was changed for the user: it is accepted when the cursor leaves it.
   void markEdited(LiveControl& control) { edited_.insert(control.id()); }
@@ -160,6 +166,7 @@ class WindowManager {
 
   std::string label_;
   std::string caller_;
+  const LiveWindow* callerWindow_ = nullptr;
   Request request_;
   Response response_ = Response::Cancelled;
   LiveWindow window_;
@@ -170,6 +177,7 @@ class WindowManager {
   std::map<int, std::vector<Action>> acceptActions_;
   std::map<std::string, Action> keyActions_;
   std::string helpLines_;
+  std::vector<LiveControl*> openers_;
   std::set<int> edited_;      // to be accepted when they are left
   std::set<int> unaccepted_;  // whose last accept was refused, or never made
   std::set<int> bulk_;        // buttons that start a run over many rows

@@ -284,13 +284,24 @@ void LiveWindow::update() {
   state->maximized = maximized_;
   state->title = title_;
   state->status = status_;
-  state->notice = notice_.empty() && focus_ ? focus_->description().messageText : notice_;
   state->focus = focus_ ? focus_->id() : -1;
   state->guardsChanges = guardsChanges_;
   state->holdsChanges = holdsChanges_;
   state->refusals = refusals_;
   state->controls.reserve(controls_.size());
   for (const auto& control : controls_) state->controls.push_back(control->state());
+  if (!outcome_.empty()) {
+    std::vector<std::pair<std::string, int>> values;
+    values.reserve(state->controls.size());
+    for (const ControlState& control : state->controls) values.emplace_back(control.text, control.value);
+    if (outcomeValues_.empty()) {
+      outcomeValues_ = std::move(values);
+    } else if (values != outcomeValues_) {
+      outcome_.clear();
+    }
+  }
+  const std::string& told = notice_.empty() ? outcome_ : notice_;
+  state->notice = told.empty() && focus_ ? focus_->description().messageText : told;
   Station::current().update(std::move(state));
   shown_ = true;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/window/LiveControl.h"
@@ -41,7 +42,16 @@ class LiveWindow {
   void setTitle(std::string title) { title_ = std::move(title); }
   void setStatus(std::string status) { status_ = std::move(status); }
   /// Shown in the status bar until the next input.
-  void setNotice(std::string notice) { notice_ = std::move(notice); }
+  void setNotice(std::string notice) {
+    notice_ = std::move(notice);
+    outcome_.clear();
+  }
+  /// What a run did: shown in the status bar until a value in the window changes, a notice takes its place or
+  /// another outcome is told. Keys typed ahead that only move the cursor leave it in sight.
+  void setOutcome(std::string outcome) {
+    outcome_ = std::move(outcome);
+    outcomeValues_.clear();
+  }
   /// What was typed has been refused: the keys typed after it go, and the focused control's text is selected.
   void tellRefusal() { ++refusals_; }
   /// For a form that writes: whether it holds changes that closing it would lose.
@@ -73,6 +83,8 @@ class LiveWindow {
   std::string title_;
   std::string status_;
   std::string notice_;
+  std::string outcome_;
+  std::vector<std::pair<std::string, int>> outcomeValues_;  // the controls' texts and values when it was first shown
   std::shared_ptr<Control> body_;
   std::vector<std::string> givenOrder_;
   std::vector<std::string> securedList_;

@@ -130,9 +130,9 @@ void UpdateForm::DeleteAction() {
       "¿Desea borrar este registro?\n\n" + std::string(table_.title()) + ": " + codesOf(table_);
   if (ask(question, "Confirmar borrado", {Answer::Yes, Answer::No}, Answer::No) != Answer::Yes) return;
   // The form never shows: a refusal is reported under the window that the user is working in.
-  errorsInForce().SetProcedureName(callerLabel());
+  errorsInForce().SetProcedureName(callerLabel(), callerWindow());
   completed_ = writeWholly([this] { return Relate(table_).Delete() == Level::Benign; });
-  errorsInForce().SetProcedureName(label());
+  errorsInForce().SetProcedureName(label(), &window());
   if (completed_) close(Response::Completed);
 }
 

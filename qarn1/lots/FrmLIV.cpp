@@ -15,7 +15,7 @@ void FrmLIV() {
     LIV.BODEGA = warehouse;
     primeLotNumber();
   });
-  takeSupplierAndDates(form, true);
+  takeSupplierAndDates(form);
   form.Run();
 }
 

@@ -71,10 +71,8 @@ void SlcPROsuppliers() {
 
 }  // namespace
 
-void takeSupplierAndDates(UpdateForm& form, bool suppliersOnly) {
-  form.lookUp(LIV.IDTERCERO, "?CallLookup")
-      .in(PRO.PROLLAVE, PRO.IDTERCERO)
-      .pickWith(suppliersOnly ? SlcPROsuppliers : SlcPROcatg);
+void takeSupplierAndDates(UpdateForm& form) {
+  form.lookUp(LIV.IDTERCERO, "?CallLookup").in(PRO.PROLLAVE, PRO.IDTERCERO).pickWith(SlcPROsuppliers);
   form.calendarButton("?Button4", LIV.FECHARECIBO);
   form.calendarButton("?Button5", LIV.FECHAVENCMTO);
 }

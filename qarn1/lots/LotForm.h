@@ -6,9 +6,9 @@
 
 namespace qarn1 {
 
-/// The supplier's look-up and the two calendar buttons. The look-up lists the third parties that the category word in
-/// GLO:STRING names, or only suppliers.
-void takeSupplierAndDates(UpdateForm& form, bool suppliersOnly = false);
+/// The supplier's look-up and the two calendar buttons. The look-up lists only suppliers, and leaves GLO:STRING as it
+/// found it.
+void takeSupplierAndDates(UpdateForm& form);
 /// The look-ups of the zone and of the location.
 void takeZoneAndLocation(UpdateForm& form);
 

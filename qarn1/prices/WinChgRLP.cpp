@@ -37,14 +37,23 @@ void WinChgRLP() {
   Procedure window("WinChgRLP", Qarn1033(range));
   window.help(
       "Sube o baja, en un valor o en un porcentaje, los precios de un rango de artículos, listas o monedas. "
-      "Cambian todos o ninguno. Al terminar dice cuántos cambiaron; cada «Aceptar» aplica el cambio otra vez, y lo que se escriba mientras "
-      "cambian se descarta.");
+      "Cambian todos o ninguno. Al terminar dice abajo cuántos cambiaron, hasta que se cambie un dato; cada «Aceptar» aplica el "
+      "cambio otra vez, y lo que se escriba mientras cambian se descarta. Al cambiar el tipo de cambio se vacían «Desde» y "
+      "«Hasta».");
   window.requireRight("?Button3", &Rights::change);
   window.onAsk([&] {
     GLO.CANTIDAD = 0;
     GLO.VARIA = "I";
     GLO.TIPO_CANT = "V";
     range.TIPCGHPR = "Por Articulo";
+  });
+  // The codes of the range are of the type's kind: under another type they would select other rows, or all of them.
+  PriceRange::Kind kindOfRange = range.kind();
+  window.onAccepted("?LOC:TIPCGHPR", [&] {
+    if (range.kind() == kindOfRange) return;
+    kindOfRange = range.kind();
+    range.DESDE.clear();
+    range.HASTA.clear();
   });
 
   lookUpBound(window, range, range.DESDE, "?Button4");
@@ -62,10 +71,10 @@ void WinChgRLP() {
     }
     const std::optional<std::int64_t> changed = AplicarCambioPrecios(
         range, {.increases = GLO.VARIA == "I", .isPercentage = GLO.TIPO_CANT == "P", .amount = GLO.CANTIDAD.number()});
-    window.window().setNotice(!changed        ? "No se cambió ningún precio."
-                              : *changed == 0 ? "No hay precios en ese rango: no se cambió ninguno."
-                              : *changed == 1 ? "Terminado: se cambió 1 precio."
-                                              : fmt::format("Terminado: se cambiaron {} precios.", *changed));
+    window.window().setOutcome(!changed        ? "No se cambió ningún precio."
+                               : *changed == 0 ? "No hay precios en ese rango: no se cambió ninguno."
+                               : *changed == 1 ? "Terminado: se cambió 1 precio."
+                                               : fmt::format("Terminado: se cambiaron {} precios.", *changed));
   });
   window.Run();
 }

@@ -49,6 +49,7 @@ TEST_P(FormOnEachDatabase, WhatIsPastedIsStoredOnOneLineAndCutByCharacters) {
 TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   driver.open("BrwETN").key("Ins").keys("A1\tRepetido\n");
   EXPECT_THAT(driver.message(), HasSubstr("Estantes"));
+  EXPECT_EQ(driver.messageBox()->caption, "Error en Actualiza Estantes") << "the window's title, not its label";
   EXPECT_EQ(driver.answer().text("?ETN:DESCRIPCION"), "Repetido");
   EXPECT_EQ(driver.focus(), "?ETN:ESTANTE") << "the code that another shelf has";
   driver.type("?ETN:ESTANTE", "C1").press("?OK");
@@ -66,7 +67,7 @@ TEST_P(FormOnEachDatabase, ARefusedSaveSaysWhyAndKeepsWhatWasTyped) {
   driver.key("Esc");
 
   EXPECT_THAT(driver.key("Del").answer(Answer::Yes).message(), HasSubstr("Artículos"));
-  EXPECT_EQ(driver.messageBox()->caption, "Error en Qarn1:BrwETN") << "not the form, which never showed";
+  EXPECT_EQ(driver.messageBox()->caption, "Error en Estantes") << "not the form, which never showed";
   driver.answer();
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "C1 Ajeno"));
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/lots/LotsFixture.h"
 
 namespace qarn1 {
@@ -47,7 +49,7 @@ TEST_P(Suppliers, APartOfACodeOpensTheLookUpAtTheNearestCodeInTheOrderOfCodes) {
   EXPECT_EQ(driver.text("?PRO:IDTERCERO"), "P");
   EXPECT_EQ(driver.highlighted("?BROWSE:1").front(), "P100");
   // The names are a Ctrl+Tab away, and the codes one more.
-  EXPECT_EQ(driver.key("Ctrl+Tab").column("?BROWSE:1", 1), (Texts{"P200", "C100", "P100", "R1"}));
+  EXPECT_EQ(driver.key("Ctrl+Tab").column("?BROWSE:1", 1), (Texts{"P200", "P100", "R1"}));
   EXPECT_EQ(driver.key("Ctrl+Tab").text("?CURRENTTAB"), "Por Tercero");
   // A part of a code only locates, and what is typed behind it goes: the clerk picks what the list shows.
   driver.keys("P2\n\n");
@@ -59,19 +61,45 @@ TEST_P(Suppliers, APartOfACodeOpensTheLookUpAtTheNearestCodeInTheOrderOfCodes) {
   EXPECT_EQ(queryValue("SELECT IDTERCERO FROM LIV WHERE LOTENROINTERNO = '" + std::string(kGenerated) + "'"), "P200");
 }
 
-TEST_P(Suppliers, EveryLookUpOfThePlainFormKeepsToSuppliersAndTheWordIsLeftAsItWas) {
-  driver.set("GLO:STRING", "Comprador").open("BrwLIV").press("?Change:3");
-  for (const char* typed : {"C", "D"}) {
-    driver.type("?LIV:IDTERCERO", typed);
-    EXPECT_EQ(driver.title(), "Consulta de Proveedores") << typed;
-    EXPECT_EQ(driver.column("?BROWSE:1", 1), (Texts{"P100", "P200", "R1"})) << typed;
-    driver.key("Esc");
+TEST_P(Suppliers, EveryLookUpOfEachLotFormKeepsToSuppliersAndTheWordIsLeftAsItWas) {
+  const struct {
+    const char* form;
+    std::function<void()> open;
+  } forms[] = {
+      {"FrmLIV", [this] { driver.open("BrwLIV").key("Enter"); }},
+      {"FrmLIVFLA",
+       [this] {
+         setSetting("HABILITAR", "1");
+         driver.open("BrwLIV").key("Ins");
+       }},
+      {"FrmLIVARTL", [this] { openOnItem("BrwARTLLIV").key("Enter"); }},
+  };
+  for (const auto& [form, open] : forms) {
+    SCOPED_TRACE(form);
+    driver.set("GLO:STRING", "Comprador");
+    open();
+    ASSERT_EQ(driver.top(), std::string("Qarn1:") + form);
+    // The first look-up, from a part of a code typed after the lot number, and a later one.
+    driver.focusOn("?LIV:NROLOTE").key("Ctrl+A").keys("L2612-103\tC\t");
+    for (const char* typed : {"", "D\t"}) {
+      driver.keys(typed);
+      ASSERT_EQ(driver.top(), "Qarn1:SlcPROcatg") << typed;
+      EXPECT_EQ(driver.title(), "Consulta de Proveedores") << typed;
+      EXPECT_EQ(driver.column("?BROWSE:1", 1), (Texts{"P100", "P200", "R1"})) << typed;
+      EXPECT_EQ(driver.highlighted("?BROWSE:1").front(), "P100") << typed;
+      driver.key("Enter");
+      EXPECT_EQ(driver.get("GLO:STRING"), "Comprador") << typed;
+      driver.focusOn("?LIV:IDTERCERO").key("Ctrl+A");
+    }
+    driver.keys("P200\t");
+    EXPECT_EQ(driver.top(), std::string("Qarn1:") + form) << "with the code found, and no look-up";
+    EXPECT_EQ(driver.get("GLO:STRING"), "Comprador");
+    driver.press("?OK");
+    EXPECT_EQ(driver.get("GLO:STRING"), "Comprador");
+    EXPECT_EQ(query("SELECT IDTERCERO FROM LIV WHERE NROLOTE = 'L2612-103'"), (TextRows{{"P200"}}));
+    sql("UPDATE LIV SET NROLOTE = '', IDTERCERO = ''");
+    driver.press("?Close");
   }
-  driver.type("?LIV:IDTERCERO", "P100");
-  EXPECT_EQ(driver.get("GLO:STRING"), "Comprador") << "with the code found, and no look-up";
-  driver.press("?OK");
-  EXPECT_EQ(driver.get("GLO:STRING"), "Comprador");
-  EXPECT_EQ(queryValue("SELECT IDTERCERO FROM LIV WHERE LOTENROINTERNO = 'X#1'"), "P100");
 }
 
 /// A structure whose elements hold values of the same code. Lot X#1 is located in BOG.

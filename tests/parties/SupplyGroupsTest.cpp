@@ -35,6 +35,23 @@ TEST_F(SupplyGroups, TheListsShowNamesAndStayWithinTheirGroupEvenInSelectMode) {
   EXPECT_EQ(driver.get("GSA:UPG"), "EM");
 }
 
+// The suppliers of a group are reached by keyboard from the list: by its pop-up menu, or by Tab to their button; the
+// cursor is where it was when they close.
+TEST_F(SupplyGroups, TheSuppliersAreOpenedByKeyboardAndTheCursorComesBack) {
+  driver.open("BrwGSA").key("Down").key("Shift+F10");
+  EXPECT_THAT(driver.menuItems(), ElementsAre("Insertar", "Cambiar", "Borrar", "Proveedores", "Duplicar A Bodega"));
+  driver.chooseMenuItem("Proveedores");
+  ASSERT_EQ(driver.top(), "Qarn1:BrwGSAGSAP");
+  EXPECT_EQ(driver.text("?GSA:DESCRIPCION"), "Envases");
+  EXPECT_EQ(driver.key("Esc").focus(), "?BROWSE:1");
+  EXPECT_THAT(driver.key("Up").highlighted(kList).front(), "AC") << "the list takes the keys again";
+
+  EXPECT_EQ(driver.keys("\t\t\t\t").focus(), "?BUTTON7");
+  ASSERT_EQ(driver.key("Enter").top(), "Qarn1:BrwGSAGSAP");
+  EXPECT_EQ(driver.text("?GSA:DESCRIPCION"), "Activos");
+  EXPECT_EQ(driver.key("Esc").focus(), "?BUTTON7");
+}
+
 TEST_F(SupplyGroups, AnUnknownBuyerIsPickedAmongTheBuyersOrNotSaved) {
   driver.open("BrwGSA").press("?Insert:3");
   EXPECT_EQ(driver.title(), "Registrando Grupo de Suministros");

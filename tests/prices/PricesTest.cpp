@@ -134,6 +134,34 @@ TEST_P(Prices, OnlyAPressOfAceptarRunsTheChangeAndTheWindowSaysWhenItEnded) {
             "No hay precios en ese rango: no se cambió ninguno.");
 }
 
+// A range typed for one type of change means nothing under another: a clerk who changes the type types it anew.
+TEST_P(Prices, ChangingTheTypeOfChangeForgetsTheRangeTypedForTheOtherAndTheOutcomeStaysInSight) {
+  sql("INSERT INTO ART (COMPANIA, BODEGA, ARTICULO) VALUES ('01', '01', 'PT009'), ('01', '01', 'PT010')");
+  sql("INSERT INTO LIP (CNSLIP, LISTA_PRECIOS, USO) VALUES (1, '1', 'A'), (2, '2', 'A')");
+  int row = 0;
+  for (const char* price : {"PT009', '1', 100", "PT009', '2', 200", "PT010', '1', 300", "PT010', '2', 400"}) {
+    const std::string item(price, 5);
+    sql("INSERT INTO RLP (CNSRLP, COMPANIA, CODIGO_USO, CODIGO_IDENTIFICADOR, IDENTIFICADOR, CODIGO_ITEM, "
+        "LISTA_PRECIOS, PRECIO) VALUES (" +
+        std::to_string(++row) + ", '01', 'Articulo', '', '" + item + "', '" + price + ")");
+  }
+  driver.open("WinChgRLP").type("?GLO:CANTIDAD", "10").type("?LOC:DESDE", "PT009").keys("\t\n");
+  ASSERT_THAT(stored(), ElementsAre(110, 210, 300, 400));
+
+  // From the first stop, where the run leaves the cursor: the type, then list 1, then "Aceptar", without waiting.
+  driver.keysAhead("\t\t\t").keyAhead("Down").keysAhead("\t1\t\t\n").settle();
+  EXPECT_EQ(driver.text("?LOC:TIPCGHPR"), "Por Lista de Precios");
+  EXPECT_EQ(driver.text("?LOC:HASTA"), "1");
+  EXPECT_THAT(stored(), ElementsAre(120, 210, 310, 400));
+  // The Enter typed after it leaves the outcome in sight; a change of a value takes it away.
+  EXPECT_EQ(driver.key("Enter").key("Tab").notice(), "Terminado: se cambiaron 2 precios.");
+  EXPECT_EQ(driver.key("Alt+D").notice(), "");
+
+  // Back to the items, by the mouse as well: the lists' codes go too.
+  EXPECT_EQ(driver.choose("?LOC:TIPCGHPR", 1).text("?LOC:DESDE"), "");
+  EXPECT_EQ(driver.text("?LOC:HASTA"), "");
+}
+
 TEST_P(Prices, NoPriceChangesIfOneWouldFallBelowZero) {
   addPrice("A", "50");
   addPrice("C", "0.07");

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
@@ -66,6 +67,15 @@ QWidget* makeText(const QString& text, const QFontMetrics& metrics) {
   return scrolling;
 }
 
+/// Wide enough for the caption in a title bar's bold letters, beside the title bar's icon and its three buttons.
+int captionWidth(const QString& caption, QFont font) {
+  constexpr int kTitleBarRoom = 120;
+  font.setBold(true);
+  const int wanted = QFontMetrics(font).horizontalAdvance(caption) + kTitleBarRoom;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+}
+
 }  // namespace
 
 void QuestionView::takeKey(const Keystroke& key) {
@@ -114,7 +124,7 @@ MessageView::MessageView(const Question& question, Reply reply, QWidget* parent)
   layout->addLayout(top);
   layout->addLayout(bottom);
   focusButton(static_cast<int>(std::ranges::find(answers_, question.defaultButton) - answers_.begin()));
-  setFixedSize(sizeHint());
+  setFixedSize(sizeHint().expandedTo({captionWidth(windowTitle(), font()), 0}));
   place(*this);
 }
 

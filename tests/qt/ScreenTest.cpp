@@ -229,6 +229,22 @@ TEST_F(ScreenTest, MenuAndFileChooserAnswerOrAreDismissed) {
   EXPECT_TRUE(loadImage(database.address()).isNull());
 }
 
+TEST_F(ScreenTest, AMessageIsWideEnoughForItsCaption) {
+  // A window's title in the caption, as errors have it, is not cut short by the title bar's own buttons.
+  const std::string caption = "Error en Registro de Proveedores que Suministran el Grupo";
+  show({entry(name, "@s20")});
+  driver.run([&] { message("Ya existe.", caption, MessageIcon::Error); });
+  QWidget* box = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && window->windowTitle().toStdString() == caption) box = window;
+  }
+  ASSERT_NE(box, nullptr);
+  QFont bold = box->font();
+  bold.setBold(true);
+  EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(QString::fromStdString(caption)) + 100);
+  driver.key("Enter");
+}
+
 TEST_F(ScreenTest, ATablesListFillsItsRoomAndScrollsOverTheWholeTable) {
   for (int code = 10; code < 100; ++code) {
     sql("INSERT INTO ETN (COMPANIA, BODEGA, ESTANTE) VALUES ('01', '01', '" + std::to_string(code) + "')");

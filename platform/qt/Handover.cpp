@@ -36,19 +36,15 @@ const QWidget* ownerWindow(const QWidget& widget) {
   return window;
 }
 
-bool isModifier(int key) {
-  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
-         key == Qt::Key_AltGr;
-}
-
 /// The keys for the window that the user comes back to when the last window of a thread closes: those that its
 /// windows still held, and those that reach them, or it, until it has the keyboard. They wait until it has, since Alt
 /// and a letter open its menu only then, and then go one at a time, each to whatever has the keyboard once the one
-/// before has been dealt with: a menu that an earlier one opened, or a window.
+/// before has been dealt with: a menu that an earlier one opened, or a window. Those that come are read on with the
+/// thread's keyboard, as finished keystrokes, so that an accent typed there joins its letter typed here.
 class KeysHandedOn : public QObject {
  public:
-  KeysHandedOn(std::vector<Keystroke> keys, QWidget& heir)
-      : QObject(&heir), keys_(keys.begin(), keys.end()), heir_(heir), due_(kPatience) {
+  KeysHandedOn(std::vector<Keystroke> keys, const Keyboard& keyboard, QWidget& heir)
+      : QObject(&heir), keys_(keys.begin(), keys.end()), keyboard_(keyboard), heir_(heir), due_(kPatience) {
     qApp->installEventFilter(this);
     turn_.callOnTimeout(this, &KeysHandedOn::deliver);
     turn_.start(0);
@@ -59,8 +55,7 @@ class KeysHandedOn : public QObject {
     if (delivering_ || event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const QWidget* window = ownerWindow(*static_cast<QWidget*>(watched));
     if (window != &heir_ && !window->property(kRetired).toBool()) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!isModifier(key.key())) keys_.push_back(Keystroke{key.key(), key.modifiers(), key.text()});
+    for (Keystroke& key : keyboard_.read(static_cast<const QKeyEvent&>(*event))) keys_.push_back(std::move(key));
     return true;
   }
 
@@ -68,7 +63,13 @@ class KeysHandedOn : public QObject {
   void deliver() {
     const bool isHeirActive = QApplication::activeWindow() == &heir_;
     if (!isHeirActive && !due_.hasExpired()) return turn_.start(kWithdrawalInterval);
-    if (keys_.empty()) return deleteLater();
+    if (keys_.empty()) {
+      // A dead key typed last is still to meet its letter, which is on its way.
+      if (keyboard_.holdsDeadKey() && !due_.hasExpired()) return turn_.start(kWithdrawalInterval);
+      // A key that comes before it is gone is the heir's own.
+      qApp->removeEventFilter(this);
+      return deleteLater();
+    }
     const Keystroke key = keys_.front();
     keys_.pop_front();
     QWidget* receiver = QApplication::activePopupWidget();
@@ -84,6 +85,7 @@ class KeysHandedOn : public QObject {
   }
 
   std::deque<Keystroke> keys_;
+  Keyboard keyboard_;
   QWidget& heir_;
   QDeadlineTimer due_;
   QTimer turn_;
@@ -136,9 +138,9 @@ void Handover::deleteRetired() {
   }
 }
 
-void Handover::handOn(std::vector<Keystroke> keys, QWidget& heir) {
+void Handover::handOn(std::vector<Keystroke> keys, const Keyboard& keyboard, QWidget& heir) {
   activate(heir);
-  new KeysHandedOn(std::move(keys), heir);
+  new KeysHandedOn(std::move(keys), keyboard, heir);
 }
 
 void Handover::retire(QWidget& window) {

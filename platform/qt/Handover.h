@@ -25,8 +25,9 @@ class Handover : public QObject {
   static void deleteRetired();
   /// Gives the keyboard to `heir` and then the keys, one at a time, each to whatever has the keyboard in the program
   /// by then: a menu that an earlier one opened, or the window that it opened. For keys that were typed for the window
-  /// that the user comes back to, while the last of another's windows was closing.
-  static void handOn(std::vector<Keystroke> keys, QWidget& heir);
+  /// that the user comes back to, while the last of another's windows was closing. The keys that come after them are
+  /// read on with `keyboard`, which read these, so that a dead key that it holds joins the letter typed after it.
+  static void handOn(std::vector<Keystroke> keys, const Keyboard& keyboard, QWidget& heir);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

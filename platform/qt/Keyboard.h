@@ -30,6 +30,8 @@ struct Keystroke {
 class Keyboard {
  public:
   std::vector<Keystroke> read(const QKeyEvent& event);
+  /// A dead key waits for the key after it.
+  bool holdsDeadKey() const { return deadKey_ != 0; }
 
  private:
   int deadKey_ = 0;

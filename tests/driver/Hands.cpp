@@ -57,6 +57,8 @@ void typeText(QWidget& window, std::string_view text) {
   }
 }
 
+void pressDeadKey(QWidget& window, int accent) { strike(window.windowHandle(), accent, Qt::NoModifier, {}); }
+
 void click(QWidget& widget, std::optional<QPoint> point, Qt::MouseButton button) {
   QTest::mouseClick(widget.window()->windowHandle(), button, {}, reach(widget, point.value_or(widget.rect().center())));
 }

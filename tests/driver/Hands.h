@@ -10,6 +10,8 @@ namespace qarn1 {
 
 void pressKey(QWidget& window, std::string_view portableName);
 void typeText(QWidget& window, std::string_view text);
+/// Such as Qt::Key_Dead_Acute, which has no portable name.
+void pressDeadKey(QWidget& window, int accent);
 
 /// In the middle, unless a point is given.
 void click(QWidget& widget, std::optional<QPoint> point = std::nullopt, Qt::MouseButton button = Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include <ranges>
 #include <utility>
 
+#include "platform/qt/Bell.h"
 #include "platform/qt/Displays.h"
 #include "platform/qt/Placing.h"
 #include "platform/qt/WindowBuilder.h"
@@ -103,7 +104,7 @@ void WindowView::showState() {
   const bool isRefused = std::exchange(refusals_, state_->refusals) != state_->refusals;
   if (isRefused) {
     refused_ = true;
-    QApplication::beep();
+    ringBell();
   }
   if (std::exchange(selectsText_, false) || isRefused) {
     if (ControlView* view = focusedView()) view->selectText();

@@ -183,6 +183,26 @@ TEST_P(DuplicationTest, AnUnfitTargetOrSourceCopiesNothing) {
   EXPECT_THAT(takeCopies(), IsEmpty());
 }
 
+// From the lists' list, by keys: Enter held down through the copy and its end message reaches neither. The clerk hears
+// that the keys were dropped, and reads the message once the key is let go.
+TEST_P(DuplicationTest, AKeyHeldThroughTheCopyReachesNeitherItsMessageNorTheListBehind) {
+  driver.open("BrwLIP").press("?Button7").keys("02\t");
+  ASSERT_EQ(driver.focus(), "?BUTTON1");
+  const long beeps = driver.beeps();
+  driver.hold("Enter", std::chrono::milliseconds(1500));
+  EXPECT_GT(driver.beeps(), beeps);
+  EXPECT_THAT(driver.windows(), ElementsAre("Qarn1:BrwLIP", "Qarn1:WinDupaBDG"));
+  EXPECT_THAT(driver.message(), testing::StartsWith("Terminada la copia de la bodega 01 a la bodega 02:"));
+  EXPECT_THAT(driver.key("Enter").windows(), ElementsAre("Qarn1:BrwLIP"));
+  EXPECT_EQ(queryValue("SELECT COUNT(*) FROM RLP WHERE CODIGO_IDENTIFICADOR = '02'"), "1");
+
+  // Opened again, it offers the same target, and nothing done yet.
+  driver.press("?Button7");
+  EXPECT_EQ(driver.text("?GLO:BODEGA_C"), "02");
+  EXPECT_EQ(driver.text("?GLO:TREG"), "0");
+  EXPECT_EQ(driver.text("?LOC:DSCPRO"), "");
+}
+
 TEST_P(DuplicationTest, TheListsOfferTheirOwnDataSetButCopyingNeedsTheAddRight) {
   setRights(Rights{.change = true, .remove = true});
   for (const std::string word : {"CAI", "DES", "GSI", "UEP"}) {

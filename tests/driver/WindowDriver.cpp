@@ -7,7 +7,9 @@
 #include <QClipboard>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QTest>
 
+#include "platform/qt/Bell.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/Choosers.h"
 #include "platform/qt/Containers.h"
@@ -174,6 +176,15 @@ WindowDriver& WindowDriver::keysAhead(std::string_view text) {
 WindowDriver& WindowDriver::keyAhead(std::string_view name) {
   pressKey(seat_->top(), name);
   return *this;
+}
+
+WindowDriver& WindowDriver::hold(std::string_view name, std::chrono::milliseconds time) {
+  constexpr int kRepeatInterval = 40;  // X's 25 a second
+  for (const auto until = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < until;) {
+    pressKey(seat_->top(), name);
+    QTest::qWait(kRepeatInterval);
+  }
+  return settle();
 }
 
 bool WindowDriver::waitUntil(const std::function<bool()>& condition) { return seat_->desktop().waitUntil(condition); }
@@ -355,6 +366,7 @@ std::string WindowDriver::top() const { return seat_->window() ? seat_->window()
 std::string WindowDriver::title() const { return seat_->window() ? seat_->window()->windowTitle().toStdString() : ""; }
 std::string WindowDriver::status() const { return seat_->window() ? seat_->window()->statusText().toStdString() : ""; }
 std::string WindowDriver::notice() const { return seat_->window() ? seat_->window()->noticeText().toStdString() : ""; }
+long WindowDriver::beeps() const { return bellsRung(); }
 
 std::string WindowDriver::focus() const {
   if (!seat_->window()) return {};

@@ -66,6 +66,7 @@ void StationView::apply(const Scene& scene) {
   waitingLong_ = !scene.longWait.empty();
   polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
+  if (scene.dropsTyping && !dropsTyping_) heldThroughBulkRun_ = lastDelivered_;
   dropsTyping_ = scene.dropsTyping;
   // What was typed before the run's first scene came was typed after the key that started it.
   if (dropsTyping_ && !question_ && !held_.empty()) {
@@ -194,6 +195,7 @@ void StationView::resume() {
 void StationView::deliver(const Keystroke& key) {
   const QScopedValueRollback guard(delivering_, true);
   rightClick_.reset();
+  lastDelivered_ = key.key;
   if (question_) {
     question_->takeKey(key);
   } else {
@@ -268,17 +270,20 @@ bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window != top()) raiseTop();
   std::vector<Keystroke> keys = keyboard_.read(event);
   // No key may start a bulk run again, or answer what it asks, or go on to the window behind it once it is over.
-  const bool dropsForBulk = dropsForBulkRun();
+  const int key = keys.empty() ? 0 : keys.back().key;  // Return as Enter
+  if (!event.isAutoRepeat() && key != 0) heldThroughBulkRun_ = 0;
+  const bool dropsForBulk = dropsForBulkRun() || (event.isAutoRepeat() && key != 0 && key == heldThroughBulkRun_);
   if (unheard_.isActive() && !dropsForBulk) return true;
-  for (Keystroke& key : keys) {
-    if (waitingLong_ && key.name() == "Esc" && !question_) {
+  for (Keystroke& each : keys) {
+    if (waitingLong_ && each.name() == "Esc" && !question_) {
       station_->giveUp();
     } else if (dropsForBulk) {
       dropForBulkRun();
+      heldThroughBulkRun_ = key;
     } else if (waitingLong_) {
-      typedInWait_.push_back(std::move(key));
+      typedInWait_.push_back(std::move(each));
     } else {
-      held_.push_back(std::move(key));
+      held_.push_back(std::move(each));
     }
   }
   resume();

@@ -93,6 +93,10 @@ class StationView : public QObject {
   /// goes on without a look at the screen, is dropped until the keyboard rests, so that it neither closes that message
   /// unread nor reaches the window behind it.
   QTimer afterBulkRun_;
+  /// The key that started a bulk run, or was dropped during it: while it is held down, its repeats are dropped too,
+  /// after the run, however long X waits before it repeats a key.
+  int heldThroughBulkRun_ = 0;
+  int lastDelivered_ = 0;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
   /// The window outside every station that had the keyboard when the first of these windows opened: the keys that

@@ -189,7 +189,7 @@ TEST_P(DuplicationTest, AKeyHeldThroughTheCopyReachesNeitherItsMessageNorTheList
   driver.open("BrwLIP").press("?Button7").keys("02\t");
   ASSERT_EQ(driver.focus(), "?BUTTON1");
   const long beeps = driver.beeps();
-  driver.hold("Enter", std::chrono::milliseconds(1500));
+  driver.hold("Return", std::chrono::milliseconds(1500));
   EXPECT_GT(driver.beeps(), beeps);
   EXPECT_THAT(driver.windows(), ElementsAre("Qarn1:BrwLIP", "Qarn1:WinDupaBDG"));
   EXPECT_THAT(driver.message(), testing::StartsWith("Terminada la copia de la bodega 01 a la bodega 02:"));

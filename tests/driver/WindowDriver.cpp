@@ -7,7 +7,6 @@
 #include <QClipboard>
 #include <QStyleOptionSlider>
 #include <QTabBar>
-#include <QTest>
 
 #include "platform/qt/Bell.h"
 #include "platform/qt/Buttons.h"
@@ -179,11 +178,7 @@ WindowDriver& WindowDriver::keyAhead(std::string_view name) {
 }
 
 WindowDriver& WindowDriver::hold(std::string_view name, std::chrono::milliseconds time) {
-  constexpr int kRepeatInterval = 40;  // X's 25 a second
-  for (const auto until = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < until;) {
-    pressKey(seat_->top(), name);
-    QTest::qWait(kRepeatInterval);
-  }
+  holdKey([this]() -> QWidget& { return seat_->top(); }, name, time);
   return settle();
 }
 

@@ -62,6 +62,8 @@ void pressKey(QWidget& window, std::string_view portableName) {
   strike(window.windowHandle(), named.key, named.modifiers, named.text);
 }
 
+void letTimePass(std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); }
+
 void holdKey(const std::function<QWidget&()>& window, std::string_view portableName, std::chrono::milliseconds time) {
   // X's own: the first repeat after 660 ms, and then 25 a second.
   constexpr int kRepeatDelay = 660;

@@ -182,6 +182,11 @@ WindowDriver& WindowDriver::hold(std::string_view name, std::chrono::millisecond
   return settle();
 }
 
+WindowDriver& WindowDriver::pause(std::chrono::milliseconds time) {
+  letTimePass(time);
+  return *this;
+}
+
 bool WindowDriver::waitUntil(const std::function<bool()>& condition) { return seat_->desktop().waitUntil(condition); }
 
 // The mouse

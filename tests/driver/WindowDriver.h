@@ -98,6 +98,8 @@ class WindowDriver {
   WindowDriver& keyAhead(std::string_view name);
   /// Holds a key down for that long, as X repeats it, whatever the windows do meanwhile; then waits.
   WindowDriver& hold(std::string_view name, std::chrono::milliseconds time);
+  /// Lets that much time go by, as between two keys, without waiting for the thread.
+  WindowDriver& pause(std::chrono::milliseconds time);
   WindowDriver& pressAhead(std::string_view name);
   /// Answers whether the condition came true before the driver's patience ran out.
   bool waitUntil(const std::function<bool()>& condition);

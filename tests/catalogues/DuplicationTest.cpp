@@ -193,7 +193,7 @@ TEST_P(DuplicationTest, KeysThatGoOnThroughTheCopyReachNeitherItsMessageNorTheLi
   using namespace std::chrono_literals;
   const auto strikeOnAndOn = [this] {
     for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
-      driver.keyAhead("Return").pause(60ms);
+      driver.keyAhead("Return").pause(40ms);
     }
     driver.settle();
   };

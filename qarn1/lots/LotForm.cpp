@@ -28,11 +28,13 @@ std::vector<std::string> elementsHolding(const Value& code) {
   return elements;
 }
 
-/// The element of the first value at or after `code`, in the order of the codes; blank when there is none.
+/// The element of the first value at or after `code`, in the order of the codes, or past the last code that of the
+/// last value; blank when the structure has no values.
 std::string elementNearest(const Value& code) {
   View values(DTS);
   values.setOrder({&DTS.CODIGO, &DTS.INDICE});
-  const std::vector<Row> found = values.locate(DTS.CODIGO, DTS.CODIGO.converted(code), 1);
+  std::vector<Row> found = values.locate(DTS.CODIGO, DTS.CODIGO.converted(code), 1);
+  if (found.empty()) found = values.last(1);
   return found.empty() ? std::string() : found.front()[*values.indexOf(DTS.INDICE)].text();
 }
 

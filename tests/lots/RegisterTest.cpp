@@ -132,14 +132,22 @@ TEST_P(Places, AWholeCodeTakesItsOnlyElementAndAPartOpensThePickerAtIt) {
       {"X#1", "?LIV:SUBGRUPO", "NORTE\t", "", {{"", "NORTE", "Ubicacion", "NORTE"}}},
       {"X#5", "?LIV:SUBGRUPO", "NORTE\t", "Ubicacion NORTE", {{"", "", "Ubicacion", "NORTE"}}},
       {"X#3", "?LIV:SUBGRUPO", "L\t", "Ubicacion MED", {{"Zona", "FRIO", "Ubicacion", "MED"}}},
+      // Past the last code, the nearest is the last one: the picker is not left on the first element.
+      {"X#1", "?LIV:GRUPO", "ZZ\t", "Zona NORTE", {{"Zona", "NORTE", "Ubicacion", "NORTE"}}},
+      {"X#7", "?LIV:SUBGRUPO", "ZZ\t", "Zona NORTE", {{"", "", "Zona", "NORTE"}}},
   };
+  insert("LIV", "LOTENROINTERNO", {"'X#7'"});
   for (const auto& each : cases) {
     SCOPED_TRACE(each.lot + " " + each.typed);
     driver.open("BrwLIV").focusOn("?LIV:LOTENROINTERNO").keys(each.lot + "\n\n");
     driver.focusOn(each.entry).key("Ctrl+A").keys(each.typed);
     if (!each.picker.empty()) {
       ASSERT_EQ(driver.top(), "QARN0:SLCDTR");
-      EXPECT_EQ(driver.highlighted("?BROWSE:1").front() + " " + driver.highlighted("?DTS").front(), each.picker);
+      const Texts element = driver.highlighted("?BROWSE:1");
+      const Texts value = driver.highlighted("?DTS");
+      ASSERT_FALSE(element.empty() || value.empty()) << "on an element of shared values";
+      EXPECT_EQ(element.front() + " " + value.front(), each.picker);
+      EXPECT_EQ(driver.text("?BUSCAR"), element.front()) << "its element in the locator";
       driver.key("Enter");
     }
     ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");

@@ -52,9 +52,15 @@ class KeysHandedOn : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (delivering_ || event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    if (delivering_ || !(press || event->type() == QEvent::ShortcutOverride) || !watched->isWidgetType()) return false;
     const QWidget* window = ownerWindow(*static_cast<QWidget*>(watched));
     if (window != &heir_ && !window->property(kRetired).toBool()) return false;
+    // Else a shortcut would take the key out of turn, or a closed window's own, such as its button's Alt+letter.
+    if (!press) {
+      event->accept();
+      return true;
+    }
     for (Keystroke& key : keyboard_.read(static_cast<const QKeyEvent&>(*event))) keys_.push_back(std::move(key));
     return true;
   }

@@ -68,7 +68,11 @@ class KeysHandedOn : public QObject {
   void deliver() {
     const bool isHeirActive = QApplication::activeWindow() == &heir_;
     if (!isHeirActive && !due_.hasExpired()) return turn_.start(kWithdrawalInterval);
-    if (keys_.empty()) return deleteLater();
+    if (keys_.empty()) {
+      // Done: the keys that come from now on are the window's own, also those that come before this is deleted.
+      qApp->removeEventFilter(this);
+      return deleteLater();
+    }
     const Keystroke key = keys_.front();
     keys_.pop_front();
     QWidget* receiver = QApplication::activePopupWidget();

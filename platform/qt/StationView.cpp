@@ -17,6 +17,11 @@ constexpr const char* kOfAStation = "ofAStation";
 
 /// How long a clerk who types without looking takes to notice a refusal or a message.
 constexpr auto kNoticing = std::chrono::milliseconds(250);
+/// Both clocks count whole milliseconds, so a key typed just as the clerk has had time to notice may seem earlier.
+constexpr int kClockGrain = 2;
+
+/// On a clock that wraps around, as the display's does.
+bool isEarlier(quint32 moment, quint32 other) { return static_cast<qint32>(moment - other) < 0; }
 
 /// An open drop list is a window of its own, but its keys wait in line with those of the window that it belongs to.
 QWidget& keyWindowOf(QWidget& widget) {
@@ -45,6 +50,8 @@ StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(
   connect(&resumption_, &QTimer::timeout, this, &StationView::resume);
   unheard_.setSingleShot(true);
   unheard_.setInterval(kNoticing);
+  unheard_.setTimerType(Qt::PreciseTimer);  // a coarse one may end early, while keys typed before its end still come
+  clock_.start();
   qApp->installEventFilter(this);
 }
 
@@ -200,6 +207,19 @@ void StationView::deliver(const Keystroke& key) {
 void StationView::dropTypedAhead() {
   held_.clear();
   unheard_.start();
+  if (lag_) unheardUntil_ = static_cast<quint32>(clock_.elapsed() + kNoticing.count() - kClockGrain) - *lag_;
+}
+
+/// Typed before the clerk could notice what the screen shows, whenever it comes. A key that comes late on a busy
+/// machine is told by the time at which it was typed; one that comes without, such as a key passed on, by when it
+/// comes.
+bool StationView::isUnheard(const QKeyEvent& event) {
+  if (event.timestamp() == 0) return unheard_.isActive();
+  const auto typed = static_cast<quint32>(event.timestamp());
+  const quint32 lag = static_cast<quint32>(clock_.elapsed()) - typed;
+  if (!lag_ || isEarlier(lag, *lag_)) lag_ = lag;
+  if (unheardUntil_ && !isEarlier(typed, *unheardUntil_)) unheardUntil_.reset();  // the keys after it come later still
+  return unheard_.isActive() || unheardUntil_.has_value();
 }
 
 bool StationView::holdsChanges() const {
@@ -250,7 +270,7 @@ bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
   std::vector<Keystroke> keys = keyboard_.read(event);
-  if (unheard_.isActive()) return true;
+  if (isUnheard(event)) return true;
   for (Keystroke& key : keys) {
     if (waitingLong_ && key.name() == "Esc" && !question_) {
       station_->giveUp();

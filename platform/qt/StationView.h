@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/Keyboard.h"
@@ -61,6 +63,7 @@ class StationView : public QObject {
   void resume();
   void deliver(const Keystroke& key);
   void dropTypedAhead();
+  bool isUnheard(const QKeyEvent& event);
 
   void openWindow(std::shared_ptr<const WindowState> state);
   void openQuestion(const Question& question);
@@ -86,6 +89,12 @@ class StationView : public QObject {
   /// Runs from a refusal, or a message that only tells, for as long as the clerk takes to notice it: the keys that
   /// come meanwhile were typed without knowing of it.
   QTimer unheard_;
+  /// The same on the clock of the key events, the display's, which counts milliseconds and wraps around: a key typed
+  /// before it went unheard, however late a busy machine reads it.
+  std::optional<quint32> unheardUntil_;
+  QElapsedTimer clock_;
+  /// The least that the keys have taken to come, as `clock_` less the display's clock: the difference between them.
+  std::optional<quint32> lag_;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
   /// The window outside every station that had the keyboard when the first of these windows opened: the keys that

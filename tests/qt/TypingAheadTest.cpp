@@ -1,15 +1,46 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
+#include "platform/classes/WindowManager.h"
 #include "platform/qt/Handover.h"
+#include "platform/window/Message.h"
 #include "tests/driver/Hands.h"
 #include "tests/support/WindowTest.h"
 
 namespace qarn1 {
 namespace {
 
-using TypingAhead = WindowTest;
+/// Notes when the last key was struck, on the clock of the key events themselves.
+class KeyClock : public QObject {
+ public:
+  KeyClock() { qApp->installEventFilter(this); }
+  quint64 lastStrike = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
+      lastStrike = static_cast<QKeyEvent*>(event)->timestamp();
+    }
+    return false;
+  }
+};
+
+/// Text that the clerk typed at `typedAt`, and that reaches the program only now, as it does on a machine that is too
+/// busy to read the keys as they come.
+void typeLate(QWidget& window, std::string_view text, quint64 typedAt) {
+  for (const QChar character : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+    const int key = character == '\t'   ? static_cast<int>(Qt::Key_Tab)
+                    : character == '\n' ? static_cast<int>(Qt::Key_Return)
+                                        : character.toUpper().unicode();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent event(type, key, Qt::NoModifier, QString(character));
+      event.setTimestamp(typedAt);
+      QApplication::sendEvent(window.windowHandle(), &event);
+    }
+  }
+}
 
 /// A window outside every thread, as the host's own is, that notes the text it is given.
 class Beneath : public QWidget {
@@ -19,6 +50,64 @@ class Beneath : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override { typed += event->text().toStdString(); }
 };
+
+class TypingAhead : public WindowTest {
+ protected:
+  static inline CString<21> code{"CODE"};
+  static inline CString<21> description{"DESCRIPTION"};
+  static inline CString<6> amount{"AMOUNT"};
+
+  void SetUp() override { code = description = amount = ""; }
+};
+
+/// A code that is taken, or an amount that does not read, stops a clerk who types a whole form from paper. What was
+/// typed before the screen told so was meant for the fields after it, however late a busy machine passes it on: it
+/// neither closes the message nor lands in the refused field. What is typed once the stop has shown is taken.
+TEST_F(TypingAhead, KeysTypedBeforeAStopShowedAreDroppedHoweverLateTheyArrive) {
+  const struct {
+    std::string_view typed;  // ending in the key that meets the stop
+    bool tells;              // with a message, rather than a refusal of the field
+    std::string_view left;   // the code and what the amount shows
+    std::string_view correction;
+    std::string_view saved;
+  } cases[] = {{"A1\t", true, "A1|", "C3\t1\tJarabe\n", "C3|1|Jarabe"},
+               {"B2\t1,2,3\t", false, "B2|1,2,3", "2\tJarabe\n", "B2|2|Jarabe"}};
+  for (const auto& [typed, tells, left, correction, saved] : cases) {
+    SCOPED_TRACE(typed);
+    SetUp();
+    bool completed = false;
+    driver.run([&] {
+      WindowManager form("Form", window("Ficha", {entry(code, "@s20"), entry(amount, "@n5"), entry(description, "@s20"),
+                                                  button("?OK", "&Aceptar").asDefault()}));
+      form.onAccepted("?CODE", [&] {
+        if (code.text() != "A1") return;
+        message("Articulo A1 Ya Existe", "Revise");
+        form.select("?CODE");
+      });
+      form.onAccepted("?OK", [&] {
+        completed = true;
+        form.close(Response::Completed);
+      });
+      form.Run();
+    });
+    const KeyClock clock;
+    QWidget& form = *QApplication::activeWindow();
+    driver.keys(typed);
+    ASSERT_EQ(driver.message().empty(), !tells);
+
+    typeLate(form, " Jarabe\tFrasco 120\t\n", clock.lastStrike + 5);
+    driver.settle();
+    EXPECT_EQ(driver.message().empty(), !tells) << "no key typed ahead closes the message";
+    if (tells) driver.key("Enter");
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(code.text() + "|" + driver.text("?AMOUNT"), left);
+    EXPECT_EQ(driver.text("?DESCRIPTION"), "");
+
+    driver.keys(correction);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(code.text() + "|" + amount.text() + "|" + description.text(), saved);
+  }
+}
 
 /// A hand-over that has passed on every key it held is done: the keys that come after it, in the same batch of events
 /// as its last turn, are the window's own.

@@ -251,10 +251,14 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::KeyPress:
       return !delivering_ && owns(&window) && takeKey(window, static_cast<QKeyEvent&>(*event));
+    case QEvent::ContextMenu:
+      // The menu key reaches the window as a key, which offers the list's menu: the desktop's own event for it would
+      // open an entry's menu of Qt's instead.
+      if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) return owns(&window);
+      return owns(&window) && refusesMouse(widget, *event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::ContextMenu:
       return owns(&window) && refusesMouse(widget, *event);
     case QEvent::Close:
       if (&widget != &window || !isOurs() || window.windowType() == Qt::Popup) return false;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
@@ -107,6 +108,18 @@ TEST_F(TypingAhead, KeysTypedBeforeAStopShowedAreDroppedHoweverLateTheyArrive) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(code.text() + "|" + amount.text() + "|" + description.text(), saved);
   }
+}
+
+/// Under X the menu key comes twice: as a key, which offers the list's menu, and first as a request for the menu of
+/// what has the focus, which in an entry would open Qt's own menu of the entry over the window's.
+TEST_F(TypingAhead, TheMenuKeyOpensNoMenuOfAnEntrysOwn) {
+  driver.run([] { WindowManager("Form", window("Ficha", {entry(code, "@s20")})).Run(); });
+  QWidget& entry = *QApplication::focusWidget();
+  QContextMenuEvent request(QContextMenuEvent::Keyboard, entry.rect().center(),
+                            entry.mapToGlobal(entry.rect().center()));
+  QApplication::sendEvent(&entry, &request);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
 }
 
 /// A hand-over that has passed on every key it held is done: the keys that come after it, in the same batch of events

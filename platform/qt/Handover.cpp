@@ -66,8 +66,9 @@ class KeysHandedOn : public QObject {
 
  private:
   void deliver() {
-    const bool isHeirActive = QApplication::activeWindow() == &heir_;
-    if (!isHeirActive && !due_.hasExpired()) return turn_.start(kWithdrawalInterval);
+    // Only the first waits: a key passed on may open a window that takes the keyboard from the heir.
+    reached_ = reached_ || QApplication::activeWindow() == &heir_ || due_.hasExpired();
+    if (!reached_) return turn_.start(kWithdrawalInterval);
     if (keys_.empty()) {
       // Done: the keys that come from now on are the window's own, also those that come before this is deleted.
       qApp->removeEventFilter(this);
@@ -92,6 +93,7 @@ class KeysHandedOn : public QObject {
   QDeadlineTimer due_;
   QTimer turn_;
   bool delivering_ = false;
+  bool reached_ = false;  // the heir has had the keyboard
 };
 
 }  // namespace

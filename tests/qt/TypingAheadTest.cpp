@@ -52,6 +52,27 @@ class Beneath : public QWidget {
   void keyPressEvent(QKeyEvent* event) override { typed += event->text().toStdString(); }
 };
 
+/// Opens the other window with Enter, which at once takes the keyboard, and passes it the keys that still come here, as
+/// the host's window does for the window that a choice of its menu opens.
+class Opener : public QWidget {
+ public:
+  explicit Opener(QWidget& other) : other_(other) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Enter) {
+      other_.show();
+      other_.activateWindow();
+      while (QApplication::activeWindow() != &other_) QApplication::processEvents();
+    } else if (other_.isVisible()) {
+      QApplication::sendEvent(&other_, event);
+    }
+  }
+
+ private:
+  QWidget& other_;
+};
+
 class TypingAhead : public WindowTest {
  protected:
   static inline CString<21> code{"CODE"};
@@ -135,6 +156,20 @@ TEST_F(TypingAhead, AFinishedHandOverLetsTheKeysAfterItThrough) {
   typing.callOnTimeout([&] { typeText(beneath, "PT010"); });
   typing.start(0);
   EXPECT_TRUE(driver.waitUntil([&] { return beneath.typed == "PT010"; })) << beneath.typed;
+}
+
+/// A key passed on may open a window that takes the keyboard, as a choice of the host's menu does: the keys passed on
+/// after it go on at once, before those that the clerk types into the new window.
+TEST_F(TypingAhead, AHandOverGoesOnWhenAKeyItPassedOnOpensAWindow) {
+  Beneath opened;
+  Opener beneath(opened);
+  beneath.show();
+  beneath.activateWindow();
+  ASSERT_TRUE(driver.waitUntil([&] { return QApplication::activeWindow() == &beneath; }));
+  Handover::handOn({{Qt::Key_Enter, Qt::NoModifier, "\r"}, {Qt::Key_A, Qt::NoModifier, "a"}}, beneath);
+  ASSERT_TRUE(driver.waitUntil([&] { return QApplication::activeWindow() == &opened; }));
+  typeText(opened, "b");
+  EXPECT_TRUE(driver.waitUntil([&] { return opened.typed == "ab"; })) << opened.typed;
 }
 
 }  // namespace

@@ -142,6 +142,11 @@ Response WindowManager::Run(WindowProcedure procedure, Request request, WriteAlo
 void WindowManager::Ask() {
   asked_ = true;
   restorePlacement();
+  // A progress bar tells how far this window's own run has come, and none has come anywhere yet: its field may hold
+  // what an earlier window's run left.
+  for (const LiveControl* control : window_.inOrder()) {
+    if (control->description().kind == ControlKind::Progress && control->field()) control->field()->clear();
+  }
   for (const Action& action : askActions_) {
     if (!closing_) action();
   }

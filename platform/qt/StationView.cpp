@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/qt/Bell.h"
 #include "platform/qt/Handover.h"
 #include "platform/window/Station.h"
 
@@ -52,6 +53,8 @@ StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(
   unheard_.setInterval(kNoticing);
   unheard_.setTimerType(Qt::PreciseTimer);  // a coarse one may end early, while keys typed before its end still come
   clock_.start();
+  afterBulkRun_.setSingleShot(true);
+  afterBulkRun_.setInterval(kNoticing);
   qApp->installEventFilter(this);
 }
 
@@ -70,9 +73,13 @@ void StationView::apply(const Scene& scene) {
   waitingLong_ = !scene.longWait.empty();
   polling_ = scene.polling;
   inputsTaken_ = scene.inputsTaken;
+  if (scene.dropsTyping && !dropsTyping_) heldThroughBulkRun_ = lastDelivered_;
   dropsTyping_ = scene.dropsTyping;
   // What was typed before the run's first scene came was typed after the key that started it.
-  if (dropsTyping_ && !question_) held_.clear();
+  if (dropsTyping_ && !question_ && !held_.empty()) {
+    held_.clear();
+    dropForBulkRun();
+  }
   if (question_ && (!scene.question || scene.question->id != question_->id())) {
     Handover::retire(*std::exchange(question_, nullptr)->widget());
   }
@@ -195,6 +202,7 @@ void StationView::resume() {
 void StationView::deliver(const Keystroke& key) {
   const QScopedValueRollback guard(delivering_, true);
   rightClick_.reset();
+  lastDelivered_ = key.key;
   if (question_) {
     question_->takeKey(key);
   } else {
@@ -220,6 +228,17 @@ bool StationView::isUnheard(const QKeyEvent& event) {
   if (!lag_ || isEarlier(lag, *lag_)) lag_ = lag;
   if (unheardUntil_ && !isEarlier(typed, *unheardUntil_)) unheardUntil_.reset();  // the keys after it come later still
   return unheard_.isActive() || unheardUntil_.has_value();
+}
+
+/// While a bulk run is under way, or its window closes after it; at the message that ends it, until it can be read;
+/// and for as long after as keys go on coming.
+bool StationView::dropsForBulkRun() const {
+  return afterBulkRun_.isActive() || (dropsTyping_ && (!question_ || unheard_.isActive()));
+}
+
+void StationView::dropForBulkRun() {
+  if (!afterBulkRun_.isActive()) ringBell();
+  afterBulkRun_.start();
 }
 
 bool StationView::holdsChanges() const {
@@ -274,16 +293,21 @@ bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   if (&window == top() && qobject_cast<QFileDialog*>(&window) && held_.empty()) return false;
   if (&window != top()) raiseTop();
   std::vector<Keystroke> keys = keyboard_.read(event);
-  if (isUnheard(event)) return true;
-  for (Keystroke& key : keys) {
-    if (waitingLong_ && key.name() == "Esc" && !question_) {
+  // No key may start a bulk run again, or answer what it asks, or go on to the window behind it once it is over.
+  const int key = keys.empty() ? 0 : keys.back().key;  // Return as Enter
+  if (!event.isAutoRepeat() && key != 0) heldThroughBulkRun_ = 0;
+  const bool dropsForBulk = dropsForBulkRun() || (event.isAutoRepeat() && key != 0 && key == heldThroughBulkRun_);
+  if (isUnheard(event) && !dropsForBulk) return true;
+  for (Keystroke& each : keys) {
+    if (waitingLong_ && each.name() == "Esc" && !question_) {
       station_->giveUp();
-    } else if (dropsTyping_ && !question_) {
-      continue;  // a bulk run is under way: no key may start it again
+    } else if (dropsForBulk) {
+      dropForBulkRun();
+      heldThroughBulkRun_ = key;
     } else if (waitingLong_) {
-      typedInWait_.push_back(std::move(key));
+      typedInWait_.push_back(std::move(each));
     } else {
-      held_.push_back(std::move(key));
+      held_.push_back(std::move(each));
     }
   }
   resume();

@@ -38,7 +38,8 @@ class StationView : public QObject {
   void tellPlacements() const;
   /// The thread waits, and has dealt with every input and every key.
   bool isSettled() const {
-    return isAtRest() && held_.empty() && !hasKeysForTheWindow() && !resumption_.isActive() && !unheard_.isActive();
+    return isAtRest() && held_.empty() && !hasKeysForTheWindow() && !resumption_.isActive() && !unheard_.isActive() &&
+           !afterBulkRun_.isActive();
   }
   const std::vector<WindowView*>& windows() const { return windows_; }
   QuestionView* question() const { return question_; }
@@ -64,6 +65,8 @@ class StationView : public QObject {
   void deliver(const Keystroke& key);
   void dropTypedAhead();
   bool isUnheard(const QKeyEvent& event);
+  bool dropsForBulkRun() const;
+  void dropForBulkRun();
 
   void openWindow(std::shared_ptr<const WindowState> state);
   void openQuestion(const Question& question);
@@ -95,6 +98,14 @@ class StationView : public QObject {
   QElapsedTimer clock_;
   /// The least that the keys have taken to come, as `clock_` less the display's clock: the difference between them.
   std::optional<quint32> lag_;
+  /// Runs from each key dropped during a bulk run, or at the message that ends it: a key held down, or typing that
+  /// goes on without a look at the screen, is dropped until the keyboard rests, so that it neither closes that message
+  /// unread nor reaches the window behind it.
+  QTimer afterBulkRun_;
+  /// The key that started a bulk run, or was dropped during it: while it is held down, its repeats are dropped too,
+  /// after the run, however long X waits before it repeats a key.
+  int heldThroughBulkRun_ = 0;
+  int lastDelivered_ = 0;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
   /// The window outside every station that had the keyboard when the first of these windows opened: the keys that

@@ -8,6 +8,7 @@
 #include <ranges>
 #include <utility>
 
+#include "platform/qt/Bell.h"
 #include "platform/qt/Displays.h"
 #include "platform/qt/Placing.h"
 #include "platform/qt/WindowBuilder.h"
@@ -96,14 +97,18 @@ void WindowView::apply(std::shared_ptr<const WindowState> state) {
 void WindowView::showState() {
   setWindowTitle(QString::fromStdString(state_->title));
   status_->setText(QString::fromStdString(state_->status));
-  notice_->setText(QString::fromStdString(state_->notice));
   showControl(*state_->body, true);
   showFocus();
   // The clerk may not be looking: the refused text is selected for the correction to replace, and a beep tells.
   const bool isRefused = std::exchange(refusals_, state_->refusals) != state_->refusals;
+  if (isRefused || state_->notice != refusal_) {
+    refusal_ = isRefused ? state_->notice : std::string();
+    isRefusalAnswered_ = false;
+  }
+  notice_->setText(noticeShown());
   if (isRefused) {
     refused_ = true;
-    QApplication::beep();
+    ringBell();
   }
   if (std::exchange(selectsText_, false) || isRefused) {
     if (ControlView* view = focusedView()) view->selectText();
@@ -182,14 +187,28 @@ QString WindowView::statusText() const { return status_->text(); }
 QString WindowView::noticeText() const { return notice_->text(); }
 
 void WindowView::tellWait(const std::string& wait) {
-  notice_->setText(QString::fromStdString(wait.empty() ? state_->notice : wait));
+  notice_->setText(wait.empty() ? noticeShown() : QString::fromStdString(wait));
+}
+
+/// The thread's notice, but for the text of a refusal that no longer holds: the clerk has typed again in the refused
+/// field, and the field's own message shows, as the thread would show it.
+QString WindowView::noticeShown() const {
+  if (!isRefusalAnswered_) return QString::fromStdString(state_->notice);
+  const ControlView* focused = focusedView();
+  return focused ? QString::fromStdString(focused->control().messageText) : QString();
 }
 
 std::vector<Keystroke> WindowView::takeKey(const Keystroke& key) {
   // A drop list that was opened with the mouse does not have the focus yet.
   const QWidget* popup = QApplication::activePopupWidget();
   auto* opened = popup ? dynamic_cast<ControlView*>(popup->parentWidget()) : nullptr;
-  if (ControlView* view = opened ? opened : focusedView(); view && view->takeKey(key)) return view->takeHandedBack();
+  if (ControlView* view = opened ? opened : focusedView(); view && view->takeKey(key)) {
+    if (!refusal_.empty() && !isRefusalAnswered_ && view == focusedView() && view->isEdited()) {
+      isRefusalAnswered_ = true;
+      notice_->setText(noticeShown());
+    }
+    return view->takeHandedBack();
+  }
   Input input;
   input.key = key.name();
   if (key.types()) input.text = key.text.toStdString();

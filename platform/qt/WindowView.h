@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,7 @@ class WindowView : public QWidget {
   void showControl(const Control& control, bool lineVisible);
   void showFocus();
   void fitContents();
+  QString noticeShown() const;
 
   std::shared_ptr<const WindowState> state_;
   Link link_;
@@ -69,6 +71,8 @@ class WindowView : public QWidget {
   int focus_ = -1;
   long refusals_ = 0;
   bool refused_ = false;
+  std::string refusal_;  // the notice of the refusal that stands
+  bool isRefusalAnswered_ = false;
   bool selectsText_ = false;
 };
 

@@ -228,8 +228,8 @@ LiveControl* UpdateForm::blankCode() {
 }
 
 /// After a save that the database refused, the cursor goes to the entry that holds the cause: a code that another row
-/// has already, or a code that other rows use and that may not change. The first such entry that was changed is
-/// meant, or else the first of them.
+/// has already, or a code that other rows use and that may not change. The first such entry that the clerk changed is
+/// meant, or else the first of them: on a new record, a code primed from the list and left as it was is not.
 void UpdateForm::selectRefused(const TableError& refusal) {
   std::vector<const Field*> causes;
   if (refusal.is(Failure::Duplicate)) {
@@ -241,9 +241,10 @@ void UpdateForm::selectRefused(const TableError& refusal) {
       for (const Relation::Link& link : relation.links) causes.push_back(&table_.column(link.parent));
     }
   }
-  const auto isChanged = [this](const Field& field) {
+  const Row before = request() == Request::Insert ? shown_.value_or(Row{}) : stored_;
+  const auto isChanged = [this, &before](const Field& field) {
     const std::size_t index = table_.indexOf(field);
-    return request() == Request::Insert || index >= stored_.size() || field.converted(stored_[index]) != field.value();
+    return index >= before.size() || field.converted(before[index]) != field.value();
   };
   LiveControl* chosen = nullptr;
   for (LiveControl* control : window().inOrder()) {

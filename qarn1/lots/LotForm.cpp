@@ -28,17 +28,30 @@ std::vector<std::string> elementsHolding(const Value& code) {
   return elements;
 }
 
-/// The element of the first value at or after `code`, in the order of the codes; blank when there is none.
+/// The element of the first value at or after `code`, in the order of the codes, or past the last code that of the
+/// last value; blank when the structure has no values.
 std::string elementNearest(const Value& code) {
   View values(DTS);
   values.setOrder({&DTS.CODIGO, &DTS.INDICE});
-  const std::vector<Row> found = values.locate(DTS.CODIGO, DTS.CODIGO.converted(code), 1);
+  std::vector<Row> found = values.locate(DTS.CODIGO, DTS.CODIGO.converted(code), 1);
+  if (found.empty()) found = values.last(1);
   return found.empty() ? std::string() : found.front()[*values.indexOf(DTS.INDICE)].text();
+}
+
+/// The element under which the warehouse's lots keep this place: that of the last lot that has one.
+std::string elementOfTheLots(const Field& element) {
+  View lots(LIV);
+  lots.setOrder({&LIV.COMPANIA, &LIV.BODEGA, &LIV.LOTENROINTERNO});
+  lots.setRange({{&LIV.COMPANIA, LIV.COMPANIA.value()}, {&LIV.BODEGA, LIV.BODEGA.value()}});
+  lots.setFilter(element.name());
+  const std::vector<Row> last = lots.last(1);
+  return last.empty() ? std::string() : last.front()[*lots.indexOf(element)].text();
 }
 
 /// No element is set aside for zones or locations: each place keeps the element of its value beside it. A code is
 /// sought under the place's own element, or under the one element that holds it, which it then takes; the picker
-/// opens on the place's own element, or without one on that of the nearest code, at the code.
+/// opens on the place's own element, or without one on that of the same place of the other lots, or else on that of
+/// the nearest code, at the code.
 void takePlace(UpdateForm& form, Field& code, Field& element, std::string_view buttonName) {
   LookUp& lookUp = form.lookUp(code, buttonName);
   lookUp
@@ -50,8 +63,9 @@ void takePlace(UpdateForm& form, Field& code, Field& element, std::string_view b
           const std::vector<std::string> holders = elementsHolding(code.value());
           if (holders.size() == 1 && holders.front() != own) soughtIn = opensOn = holders.front();
           if (holders.size() > 1 && std::ranges::find(holders, own) == holders.end()) soughtIn.clear();
-          if (opensOn.empty()) opensOn = elementNearest(code.value());
         }
+        if (opensOn.empty()) opensOn = elementOfTheLots(element);
+        if (opensOn.empty() && !code.isBlank()) opensOn = elementNearest(code.value());
         lookUp.in(DTS.DTSLLAVE, DTS.CODIGO, {{DTS.INDICE, soughtIn}});
         DTR.INDICE = opensOn;
       })

@@ -50,7 +50,8 @@ void FrmPORE() {
   UpdateForm form("FrmPORE", Qarn1009(levels), PORE, titled("Registro de Rutas de Distribucion por Estructura"));
   form.help(
       "Un paso de la ruta: la prioridad lo ordena, y los demás datos dicen a qué parte de la organización se aplica. "
-      "Solo están disponibles los niveles que usa la compañía.");
+      "Solo están disponibles los niveles que usa la compañía. Tab los recorre fila por fila, de izquierda a "
+      "derecha, en el orden de la lista de líneas.");
   form.withoutFieldSecurity();
   form.onPrimeFields(primeLine);
   // Past the highest priority none is primed, and a blank one would stand in the way of the next line.

@@ -27,7 +27,10 @@ Window Qarn1009(StructureLevels& levels) {
           levelStack(levels, {&PORE.UBICACION, &PORE.DPTO, &PORE.SUCURSAL, &PORE.SUBGRUPO}),
       }),
   };
+  // The levels stand in two columns, but are typed across them, row by row, as the lines list reads them.
   return cancelFormWindow("Registro de Rutas de Distribucion por Estructura", fields)
+      .order({"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?PORE:UBICACION", "?PORE:AREA", "?PORE:DPTO", "?PORE:SECCION",
+              "?PORE:SUCURSAL", "?PORE:GRUPO", "?PORE:SUBGRUPO", "?PORE:PROYECTO", "?OK", "?Cancel", "?Help"})
       .secures({"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?Button13",      "?PORE:UBICACION", "?Button7",
                 "?Button4",        "?Button8",     "?PORE:AREA",     "?Button15",       "?PORE:DPTO",
                 "?Button12",       "?PORE:GRUPO",  "?Button21",      "?PORE:SUBGRUPO",  "?Button22",

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <functional>
+
 #include "platform/database/Database.h"
 #include "tests/support/WindowTest.h"
 
@@ -181,6 +184,42 @@ TEST_P(DuplicationTest, AnUnfitTargetOrSourceCopiesNothing) {
   EXPECT_EQ(driver.message(), "Bodega Origen En Blanco seleccione");
   EXPECT_THAT(driver.answer().windows(), IsEmpty());
   EXPECT_THAT(takeCopies(), IsEmpty());
+}
+
+// From the lists' list, by keys: Enter held down through the copy and its end message, or struck again and again
+// without a look at the screen, reaches neither. The clerk hears that the keys were dropped, and reads the message once
+// the keyboard rests.
+TEST_P(DuplicationTest, KeysThatGoOnThroughTheCopyReachNeitherItsMessageNorTheListBehind) {
+  using namespace std::chrono_literals;
+  const auto strikeOnAndOn = [this] {
+    for (const auto until = std::chrono::steady_clock::now() + 1500ms; std::chrono::steady_clock::now() < until;) {
+      driver.keyAhead("Return").pause(40ms);
+    }
+    driver.settle();
+  };
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"held", [this] { driver.hold("Return", 1500ms); }},
+      {"struck", strikeOnAndOn},
+  };
+  driver.open("BrwLIP");
+  for (const auto& [way, keyOn] : ways) {
+    SCOPED_TRACE(way);
+    driver.press("?Button7").keys("02\t");
+    ASSERT_EQ(driver.focus(), "?BUTTON1");
+    const long beeps = driver.beeps();
+    keyOn();
+    EXPECT_GT(driver.beeps(), beeps);
+    EXPECT_THAT(driver.windows(), ElementsAre("Qarn1:BrwLIP", "Qarn1:WinDupaBDG"));
+    EXPECT_THAT(driver.message(), testing::StartsWith("Terminada la copia de la bodega 01 a la bodega 02:"));
+    EXPECT_THAT(driver.key("Enter").windows(), ElementsAre("Qarn1:BrwLIP"));
+  }
+  EXPECT_EQ(queryValue("SELECT COUNT(*) FROM RLP WHERE CODIGO_IDENTIFICADOR = '02'"), "1");
+
+  // Opened again, it offers the same target, and nothing done yet.
+  driver.press("?Button7");
+  EXPECT_EQ(driver.text("?GLO:BODEGA_C"), "02");
+  EXPECT_EQ(driver.text("?GLO:TREG"), "0");
+  EXPECT_EQ(driver.text("?LOC:DSCPRO"), "");
 }
 
 TEST_P(DuplicationTest, TheListsOfferTheirOwnDataSetButCopyingNeedsTheAddRight) {

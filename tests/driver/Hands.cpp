@@ -4,18 +4,42 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
+#include <chrono>
+#include <functional>
 
 #include "tests/driver/WindowDriver.h"
 
 namespace qarn1 {
 namespace {
 
-void strike(const QPointer<QWindow>& window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
-  for (const bool press : {true, false}) {
+/// A key that goes down, or comes up, or both: X repeats a key held down as both at once, marked as repeats.
+void strike(const QPointer<QWindow>& window, int key, Qt::KeyboardModifiers modifiers, const QString& text,
+            std::initializer_list<bool> presses = {true, false}, bool isRepeat = false) {
+  for (const bool press : presses) {
     // The key before may have closed the window, and then the keyboard has moved on.
     QWindow* target = window && window->isVisible() ? window.data() : QGuiApplication::focusWindow();
-    if (target) qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
+    if (target) {
+      qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text, isRepeat);
+    }
   }
+}
+
+struct NamedKey {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+
+NamedKey keyNamed(std::string_view portableName) {
+  const QKeySequence sequence(QString::fromUtf8(portableName), QKeySequence::PortableText);
+  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
+    throw DriverError("no such key: " + std::string(portableName));
+  }
+  NamedKey named{sequence[0].key(), sequence[0].keyboardModifiers(), {}};
+  if (named.key < Qt::Key_Escape && !(named.modifiers & ~Qt::ShiftModifier)) {
+    named.text = portableName.size() == 1 ? QString::fromUtf8(portableName) : QString(QChar(named.key));
+  }
+  return named;
 }
 
 /// The point in the coordinates of the widget's window, which scrolls to it if it is too large for the screen.
@@ -34,17 +58,23 @@ QPoint reach(QWidget& widget, QPoint point) {
 }  // namespace
 
 void pressKey(QWidget& window, std::string_view portableName) {
-  const QKeySequence sequence(QString::fromUtf8(portableName), QKeySequence::PortableText);
-  if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) {
-    throw DriverError("no such key: " + std::string(portableName));
+  const NamedKey named = keyNamed(portableName);
+  strike(window.windowHandle(), named.key, named.modifiers, named.text);
+}
+
+void letTimePass(std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); }
+
+void holdKey(const std::function<QWidget&()>& window, std::string_view portableName, std::chrono::milliseconds time) {
+  // X's own: the first repeat after 660 ms, and then 25 a second.
+  constexpr int kRepeatDelay = 660;
+  constexpr int kRepeatInterval = 40;
+  const NamedKey named = keyNamed(portableName);
+  const auto until = std::chrono::steady_clock::now() + time;
+  strike(window().windowHandle(), named.key, named.modifiers, named.text, {true});
+  for (QTest::qWait(kRepeatDelay); std::chrono::steady_clock::now() < until; QTest::qWait(kRepeatInterval)) {
+    strike(window().windowHandle(), named.key, named.modifiers, named.text, {false, true}, true);
   }
-  const int key = sequence[0].key();
-  const Qt::KeyboardModifiers modifiers = sequence[0].keyboardModifiers();
-  QString text;
-  if (key < Qt::Key_Escape && !(modifiers & ~Qt::ShiftModifier)) {
-    text = portableName.size() == 1 ? QString::fromUtf8(portableName) : QString(QChar(key));
-  }
-  strike(window.windowHandle(), key, modifiers, text);
+  strike(window().windowHandle(), named.key, named.modifiers, named.text, {false});
 }
 
 void typeText(QWidget& window, std::string_view text) {

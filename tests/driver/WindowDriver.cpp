@@ -8,6 +8,7 @@
 #include <QStyleOptionSlider>
 #include <QTabBar>
 
+#include "platform/qt/Bell.h"
 #include "platform/qt/Buttons.h"
 #include "platform/qt/Choosers.h"
 #include "platform/qt/Containers.h"
@@ -173,6 +174,16 @@ WindowDriver& WindowDriver::keysAhead(std::string_view text) {
 
 WindowDriver& WindowDriver::keyAhead(std::string_view name) {
   pressKey(seat_->top(), name);
+  return *this;
+}
+
+WindowDriver& WindowDriver::hold(std::string_view name, std::chrono::milliseconds time) {
+  holdKey([this]() -> QWidget& { return seat_->top(); }, name, time);
+  return settle();
+}
+
+WindowDriver& WindowDriver::pause(std::chrono::milliseconds time) {
+  letTimePass(time);
   return *this;
 }
 
@@ -355,6 +366,7 @@ std::string WindowDriver::top() const { return seat_->window() ? seat_->window()
 std::string WindowDriver::title() const { return seat_->window() ? seat_->window()->windowTitle().toStdString() : ""; }
 std::string WindowDriver::status() const { return seat_->window() ? seat_->window()->statusText().toStdString() : ""; }
 std::string WindowDriver::notice() const { return seat_->window() ? seat_->window()->noticeText().toStdString() : ""; }
+long WindowDriver::beeps() const { return bellsRung(); }
 
 std::string WindowDriver::focus() const {
   if (!seat_->window()) return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -95,6 +96,10 @@ class WindowDriver {
   /// As `keys`, `key` and `press`, without waiting for the thread to rest; `settle` does that.
   WindowDriver& keysAhead(std::string_view text);
   WindowDriver& keyAhead(std::string_view name);
+  /// Holds a key down for that long, as X repeats it, whatever the windows do meanwhile; then waits.
+  WindowDriver& hold(std::string_view name, std::chrono::milliseconds time);
+  /// Lets that much time go by, as between two keys, without waiting for the thread.
+  WindowDriver& pause(std::chrono::milliseconds time);
   WindowDriver& pressAhead(std::string_view name);
   /// Answers whether the condition came true before the driver's patience ran out.
   bool waitUntil(const std::function<bool()>& condition);
@@ -147,6 +152,8 @@ class WindowDriver {
   std::string status() const;
   /// The focused control's message, or why its text was refused.
   std::string notice() const;
+  /// How often the program has beeped since it started.
+  long beeps() const;
   /// In capitals.
   std::string focus() const;
   /// A form of any driver holds changes that closing it would lose.

@@ -41,5 +41,26 @@ TEST_F(Refusals, DropWhatWasTypedBehindTheRefusingKey) {
   }
 }
 
+/// A refusal's text in the status bar tells why the field was refused. Once the clerk types there again it no longer
+/// holds, and the field's own message shows, as it does after a save.
+TEST_F(Refusals, TheirTextGoesOnceTheFieldIsTypedAgain) {
+  const struct {
+    std::string typed;  // ending in the key that is refused
+    std::string notice;
+    std::string correction;
+    std::string message;  // of the refused field
+  } cases[] = {
+      {"\n", "Este dato es obligatorio", "C", "Código del Sinónimo"},
+      {"C9\tTabletas\tTAB\t500mg\t1,2,3\t", "Número no válido, o demasiado grande", "5", ""},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.typed);
+    driver.open("FrmGSI", Request::Insert).keys(each.typed);
+    ASSERT_EQ(driver.notice(), each.notice);
+    EXPECT_EQ(driver.keys(each.correction).notice(), each.message);
+    driver.key("Esc");
+  }
+}
+
 }  // namespace
 }  // namespace qarn1

@@ -39,9 +39,10 @@ class TabOrder : public WindowTest {
 
 TEST_F(TabOrder, FollowsTheLayoutAndNotTheSecurityList) {
   driver.set("PORC:PROCESO", "A").open("FrmPORE", Request::Insert);
+  // Its two columns of levels are typed across, row by row, as its lines list reads them.
   EXPECT_EQ(round("?PORE:PRIORIDAD"),
-            (Texts{"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?PORE:AREA", "?PORE:SECCION", "?PORE:GRUPO", "?PORE:PROYECTO",
-                   "?PORE:UBICACION", "?PORE:DPTO", "?PORE:SUCURSAL", "?PORE:SUBGRUPO", "?OK", "?CANCEL", "?HELP"}));
+            (Texts{"?PORE:PRIORIDAD", "?PORE:CCOSTO", "?PORE:UBICACION", "?PORE:AREA", "?PORE:DPTO", "?PORE:SECCION",
+                   "?PORE:SUCURSAL", "?PORE:GRUPO", "?PORE:SUBGRUPO", "?PORE:PROYECTO", "?OK", "?CANCEL", "?HELP"}));
   driver.key("Esc");
 
   driver.open("FrmPOCI", Request::Insert);

@@ -126,20 +126,29 @@ TEST_P(Places, AWholeCodeTakesItsOnlyElementAndAPartOpensThePickerAtIt) {
     std::string picker;  // the element and the value that it opens on, when it opens
     TextRows saved;
   } cases[] = {
+      // No lot has a zone's element yet: past the last code, the nearest is the last one, not the first element.
+      {"X#1", "?LIV:GRUPO", "ZZ\t", "Zona NORTE", {{"Zona", "NORTE", "Ubicacion", "BOG"}}},
       {"X#3", "?LIV:GRUPO", "FRIO\t", "", {{"Zona", "FRIO", "", ""}}},
       {"X#3", "?LIV:GRUPO", "F\t", "Zona FRIO", {{"Zona", "FRIO", "", ""}}},
-      {"X#1", "?LIV:SUBGRUPO", "M\t", "Ubicacion MED", {{"", "NORTE", "Ubicacion", "MED"}}},
-      {"X#1", "?LIV:SUBGRUPO", "NORTE\t", "", {{"", "NORTE", "Ubicacion", "NORTE"}}},
+      {"X#1", "?LIV:SUBGRUPO", "M\t", "Ubicacion MED", {{"Zona", "NORTE", "Ubicacion", "MED"}}},
+      {"X#1", "?LIV:SUBGRUPO", "NORTE\t", "", {{"Zona", "NORTE", "Ubicacion", "NORTE"}}},
       {"X#5", "?LIV:SUBGRUPO", "NORTE\t", "Ubicacion NORTE", {{"", "", "Ubicacion", "NORTE"}}},
       {"X#3", "?LIV:SUBGRUPO", "L\t", "Ubicacion MED", {{"Zona", "FRIO", "Ubicacion", "MED"}}},
+      // A lot without a location's element opens on the one that the other lots keep their locations under.
+      {"X#7", "?LIV:SUBGRUPO", "ZZ\t", "Ubicacion NORTE", {{"", "", "Ubicacion", "NORTE"}}},
   };
+  insert("LIV", "LOTENROINTERNO", {"'X#7'"});
   for (const auto& each : cases) {
     SCOPED_TRACE(each.lot + " " + each.typed);
     driver.open("BrwLIV").focusOn("?LIV:LOTENROINTERNO").keys(each.lot + "\n\n");
     driver.focusOn(each.entry).key("Ctrl+A").keys(each.typed);
     if (!each.picker.empty()) {
       ASSERT_EQ(driver.top(), "QARN0:SLCDTR");
-      EXPECT_EQ(driver.highlighted("?BROWSE:1").front() + " " + driver.highlighted("?DTS").front(), each.picker);
+      const Texts element = driver.highlighted("?BROWSE:1");
+      const Texts value = driver.highlighted("?DTS");
+      ASSERT_FALSE(element.empty() || value.empty()) << "on an element of shared values";
+      EXPECT_EQ(element.front() + " " + value.front(), each.picker);
+      EXPECT_EQ(driver.text("?BUSCAR"), element.front()) << "its element in the locator";
       driver.key("Enter");
     }
     ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");

@@ -79,6 +79,18 @@ TEST_F(SupplyGroups, BothFormsAreTypedFromEntryToEntry) {
   EXPECT_THAT(query("SELECT INDICE FROM GSAP WHERE UPG = 'AC' AND IDTERCERO = 'P1'"), ElementsAre(Texts{"5"}));
 }
 
+/// A supplier that the group has already is refused at Aceptar. The group was primed from the list and not typed: the
+/// cursor goes to the supplier that the clerk typed, whose correction then replaces it.
+TEST_F(SupplyGroups, ASupplierTheGroupHasAlreadyIsTypedAgainInItsOwnEntry) {
+  driver.open("BrwGSA").press("?Button7").key("Ins").keys("\tP2\t5\n");
+  EXPECT_THAT(driver.message(), testing::HasSubstr("Ya existe un registro con la misma llave"));
+  EXPECT_EQ(driver.answer().focus(), "?GSAP:IDTERCERO");
+  driver.keys("P1\t5\n");
+  EXPECT_EQ(driver.top(), "Qarn1:BrwGSAGSAP");
+  EXPECT_THAT(query("SELECT UPG, IDTERCERO, INDICE FROM GSAP WHERE UPG = 'AC' ORDER BY IDTERCERO"),
+              ElementsAre(Texts{"AC", "P1", "5"}, Texts{"AC", "P2", "1"}));
+}
+
 TEST_F(SupplyGroups, EveryLookUpOfASupplierIsLimitedToSuppliers) {
   driver.open("BrwGSA").press("?Button7").press("?Insert:3");
   EXPECT_THAT(driver.type("?GSAP:IDTERCERO", "X").column(kList, 1), ElementsAre("P1", "P2"));

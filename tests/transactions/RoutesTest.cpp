@@ -109,17 +109,18 @@ TEST_P(RoutesTest, AnUnknownLevelCodeOpensThePickerAndCanStillBeSaved) {
   EXPECT_EQ(query("SELECT AREA, CCOSTO FROM PORE WHERE PRIORIDAD = '0001'"), (TextRows{{"LOG", "20"}}));
 }
 
-/// The levels in use are typed one after the other, past each one's "..." button.
+/// The levels in use are typed one after the other, past each one's "..." button, across the two columns row by row
+/// as the lines list reads them: cost centre, location, area.
 TEST_P(RoutesTest, ALineIsTypedFromLevelToLevel) {
-  sql("INSERT INTO DTR (INDICE, PORCOMPANIA) VALUES ('Ccosto', 1), ('Ubicacion', 0)");
-  sql("INSERT INTO TRC VALUES ('01', 'Ccosto'), ('01', 'Ubicacion')");
+  sql("INSERT INTO DTR (INDICE, PORCOMPANIA) VALUES ('Ccosto', 1), ('Ubicacion', 0), ('Area', 0)");
+  sql("INSERT INTO TRC VALUES ('01', 'Ccosto'), ('01', 'Ubicacion'), ('01', 'Area')");
   sql("INSERT INTO DTX VALUES ('Ccosto', '10', '01', 'Planta')");
-  sql("INSERT INTO DTS VALUES ('Ubicacion', 'BOG', 'Bogotá')");
+  sql("INSERT INTO DTS VALUES ('Ubicacion', 'BOG', 'Bogotá'), ('Area', 'LOG', 'Logística')");
   driver.open("BrwPORC").press("?Insert");
   ASSERT_EQ(driver.focus(), "?PORE:PRIORIDAD");
-  driver.keys("\t10\tBOG\n");
-  EXPECT_EQ(query("SELECT CCOSTO, UBICACION FROM PORE WHERE PROCESO = 'A' AND PRIORIDAD = '0011'"),
-            (TextRows{{"10", "BOG"}}));
+  driver.keys("\t10\tBOG\tLOG\n");
+  EXPECT_EQ(query("SELECT CCOSTO, UBICACION, AREA FROM PORE WHERE PROCESO = 'A' AND PRIORIDAD = '0011'"),
+            (TextRows{{"10", "BOG", "LOG"}}));
 }
 
 TEST_P(RoutesTest, ALevelFindsItsValuesUnderEitherSpellingOfItsElement) {

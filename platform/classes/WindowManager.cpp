@@ -428,8 +428,9 @@ bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
       if (list->isLocatedBy(control)) return control.typed() ? accept(control) : list->TakeEvent(input);
     }
   }
-  if (control.description().isLocator && (key == "Ins" || key == "Del")) {
-    // They insert into the list, or delete its highlighted row, as its buttons do: never a row that was only typed.
+  if (control.description().isLocator && (key == "Ins" || key == "Del" || key == "Menu" || key == "Shift+F10")) {
+    // They insert into the list, or delete its highlighted row, as its buttons do, or offer the list's menu at that
+    // row: never a row that was only typed.
     for (BrowseClass* list : browses_) {
       if (!list->isLocatedBy(control)) continue;
       control.discardTyped();

@@ -131,9 +131,10 @@ void EntryView::selectText() {
 }
 
 bool EntryView::takeKey(const Keystroke& key) {
-  if (key.isCommand() || key.is(Qt::Key_Insert) || key.key == Qt::Key_Up || key.key == Qt::Key_Down ||
-      key.key == Qt::Key_PageUp || key.key == Qt::Key_PageDown || (control().isLocator && key.is(Qt::Key_Delete))) {
-    return false;  // a locator's Del deletes a row of its list
+  if (key.isCommand() || key.is(Qt::Key_Insert) || key.is(Qt::Key_Menu) || key.key == Qt::Key_Up ||
+      key.key == Qt::Key_Down || key.key == Qt::Key_PageUp || key.key == Qt::Key_PageDown ||
+      (control().isLocator && key.is(Qt::Key_Delete))) {
+    return false;  // a locator's Del deletes a row of its list, and the menu key offers the list's menu
   }
   QKeyEvent event = key.event();
   keyPressEvent(&event);

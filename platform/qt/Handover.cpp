@@ -67,12 +67,13 @@ class KeysHandedOn : public QObject {
 
  private:
   void deliver() {
-    const bool isHeirActive = QApplication::activeWindow() == &heir_;
-    if (!isHeirActive && !due_.hasExpired()) return turn_.start(kWithdrawalInterval);
+    // Only the first waits: a key passed on may open a window that takes the keyboard from the heir.
+    reached_ = reached_ || QApplication::activeWindow() == &heir_ || due_.hasExpired();
+    if (!reached_) return turn_.start(kWithdrawalInterval);
     if (keys_.empty()) {
       // A dead key typed last is still to meet its letter, which is on its way.
       if (keyboard_.holdsDeadKey() && !due_.hasExpired()) return turn_.start(kWithdrawalInterval);
-      // A key that comes before it is gone is the heir's own.
+      // Done: the keys that come from now on are the window's own, also those that come before this is deleted.
       qApp->removeEventFilter(this);
       return deleteLater();
     }
@@ -96,6 +97,7 @@ class KeysHandedOn : public QObject {
   QDeadlineTimer due_;
   QTimer turn_;
   bool delivering_ = false;
+  bool reached_ = false;  // the heir has had the keyboard
 };
 
 }  // namespace
@@ -144,7 +146,7 @@ void Handover::deleteRetired() {
   }
 }
 
-void Handover::handOn(std::vector<Keystroke> keys, const Keyboard& keyboard, QWidget& heir) {
+void Handover::handOn(std::vector<Keystroke> keys, QWidget& heir, const Keyboard& keyboard) {
   activate(heir);
   new KeysHandedOn(std::move(keys), keyboard, heir);
 }

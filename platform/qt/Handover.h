@@ -27,7 +27,7 @@ class Handover : public QObject {
   /// by then: a menu that an earlier one opened, or the window that it opened. For keys that were typed for the window
   /// that the user comes back to, while the last of another's windows was closing. The keys that come after them are
   /// read on with `keyboard`, which read these, so that a dead key that it holds joins the letter typed after it.
-  static void handOn(std::vector<Keystroke> keys, const Keyboard& keyboard, QWidget& heir);
+  static void handOn(std::vector<Keystroke> keys, QWidget& heir, const Keyboard& keyboard = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

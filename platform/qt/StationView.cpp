@@ -18,6 +18,11 @@ constexpr const char* kOfAStation = "ofAStation";
 
 /// How long a clerk who types without looking takes to notice a refusal or a message.
 constexpr auto kNoticing = std::chrono::milliseconds(250);
+/// Both clocks count whole milliseconds, so a key typed just as the clerk has had time to notice may seem earlier.
+constexpr int kClockGrain = 2;
+
+/// On a clock that wraps around, as the display's does.
+bool isEarlier(quint32 moment, quint32 other) { return static_cast<qint32>(moment - other) < 0; }
 
 /// An open drop list is a window of its own, but its keys wait in line with those of the window that it belongs to.
 QWidget& keyWindowOf(QWidget& widget) {
@@ -46,6 +51,8 @@ StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(
   connect(&resumption_, &QTimer::timeout, this, &StationView::resume);
   unheard_.setSingleShot(true);
   unheard_.setInterval(kNoticing);
+  unheard_.setTimerType(Qt::PreciseTimer);  // a coarse one may end early, while keys typed before its end still come
+  clock_.start();
   afterBulkRun_.setSingleShot(true);
   afterBulkRun_.setInterval(kNoticing);
   qApp->installEventFilter(this);
@@ -56,7 +63,7 @@ StationView::~StationView() {
   std::vector<Keystroke> leftover(typedInWait_.begin(), typedInWait_.end());
   leftover.insert(leftover.end(), held_.begin(), held_.end());
   QWidget* heir = cameFrom_ && cameFrom_->isVisible() ? cameFrom_.data() : outsideWindow();
-  if (heir && !dropsTyping_) Handover::handOn(std::move(leftover), keyboard_, *heir);
+  if (heir && !dropsTyping_) Handover::handOn(std::move(leftover), *heir, keyboard_);
   if (question_) Handover::retire(*question_->widget());
   for (WindowView* window : windows_) Handover::retire(*window);
 }
@@ -208,6 +215,19 @@ void StationView::deliver(const Keystroke& key) {
 void StationView::dropTypedAhead() {
   held_.clear();
   unheard_.start();
+  if (lag_) unheardUntil_ = static_cast<quint32>(clock_.elapsed() + kNoticing.count() - kClockGrain) - *lag_;
+}
+
+/// Typed before the clerk could notice what the screen shows, whenever it comes. A key that comes late on a busy
+/// machine is told by the time at which it was typed; one that comes without, such as a key passed on, by when it
+/// comes.
+bool StationView::isUnheard(const QKeyEvent& event) {
+  if (event.timestamp() == 0) return unheard_.isActive();
+  const auto typed = static_cast<quint32>(event.timestamp());
+  const quint32 lag = static_cast<quint32>(clock_.elapsed()) - typed;
+  if (!lag_ || isEarlier(lag, *lag_)) lag_ = lag;
+  if (unheardUntil_ && !isEarlier(typed, *unheardUntil_)) unheardUntil_.reset();  // the keys after it come later still
+  return unheard_.isActive() || unheardUntil_.has_value();
 }
 
 /// While a bulk run is under way, or its window closes after it; at the message that ends it, until it can be read;
@@ -250,10 +270,14 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
       return true;
     case QEvent::KeyPress:
       return !delivering_ && owns(&window) && takeKey(window, static_cast<QKeyEvent&>(*event));
+    case QEvent::ContextMenu:
+      // The menu key reaches the window as a key, which offers the list's menu: the desktop's own event for it would
+      // open an entry's menu of Qt's instead.
+      if (static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) return owns(&window);
+      return owns(&window) && refusesMouse(widget, *event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::ContextMenu:
       return owns(&window) && refusesMouse(widget, *event);
     case QEvent::Close:
       if (&widget != &window || !isOurs() || window.windowType() == Qt::Popup) return false;
@@ -273,7 +297,7 @@ bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   const int key = keys.empty() ? 0 : keys.back().key;  // Return as Enter
   if (!event.isAutoRepeat() && key != 0) heldThroughBulkRun_ = 0;
   const bool dropsForBulk = dropsForBulkRun() || (event.isAutoRepeat() && key != 0 && key == heldThroughBulkRun_);
-  if (unheard_.isActive() && !dropsForBulk) return true;
+  if (isUnheard(event) && !dropsForBulk) return true;
   for (Keystroke& each : keys) {
     if (waitingLong_ && each.name() == "Esc" && !question_) {
       station_->giveUp();

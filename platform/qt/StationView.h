@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/Keyboard.h"
@@ -62,6 +64,7 @@ class StationView : public QObject {
   void resume();
   void deliver(const Keystroke& key);
   void dropTypedAhead();
+  bool isUnheard(const QKeyEvent& event);
   bool dropsForBulkRun() const;
   void dropForBulkRun();
 
@@ -89,6 +92,12 @@ class StationView : public QObject {
   /// Runs from a refusal, or a message that only tells, for as long as the clerk takes to notice it: the keys that
   /// come meanwhile were typed without knowing of it.
   QTimer unheard_;
+  /// The same on the clock of the key events, the display's, which counts milliseconds and wraps around: a key typed
+  /// before it went unheard, however late a busy machine reads it.
+  std::optional<quint32> unheardUntil_;
+  QElapsedTimer clock_;
+  /// The least that the keys have taken to come, as `clock_` less the display's clock: the difference between them.
+  std::optional<quint32> lag_;
   /// Runs from each key dropped during a bulk run, or at the message that ends it: a key held down, or typing that
   /// goes on without a look at the screen, is dropped until the keyboard rests, so that it neither closes that message
   /// unread nor reaches the window behind it.

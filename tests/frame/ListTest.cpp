@@ -98,6 +98,21 @@ TEST_F(List, InsAndDelInALocatorActOnTheListAndEnterStillLocates) {
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "C1 Cremas"));
 }
 
+/// So do the menu's keys, and a choice typed ahead behind them is the menu's: in a list that opens in its locator,
+/// Down and Enter never reach the list, which would have changed its row.
+TEST_F(List, TheMenuKeysInALocatorOfferTheListsMenuAndItTakesTheKeysTypedAhead) {
+  sql("INSERT INTO GSI (COMPANIA, BODEGA, SINONIMO) VALUES ('01', '01', 'C1'), ('01', '01', 'C2')");
+  for (const char* key : {"Shift+F10", "Menu"}) {
+    SCOPED_TRACE(key);
+    ASSERT_EQ(driver.open("BrwGSI").focus(), "?GSI:SINONIMO");
+    EXPECT_THAT(driver.key(key).menuItems(), ElementsAre("Insertar", "Cambiar", "Borrar", "Duplicar A Bodega"));
+    driver.key("Esc").keyAhead(key).keyAhead("Down").keyAhead("Down").keyAhead("Down").keyAhead("Enter").settle();
+    EXPECT_EQ(driver.top(), "Qarn1:WinDupaBDG");
+    EXPECT_EQ(driver.get("GLO:COPIA"), "GSI");
+    driver.close().key("Esc");
+  }
+}
+
 TEST_F(List, SelectModeStartsOnTheBuffersCodeAndAnswersWithTheStoredRow) {
   EXPECT_FALSE(driver.open("BrwETN").isVisible("?Select:2"));
   EXPECT_THAT(driver.column(kList, 1), ElementsAre("A1", "B1"));

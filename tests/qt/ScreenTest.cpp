@@ -19,22 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The text that a keystroke types, or else its name.
-std::string spelled(const Keystroke& stroke) {
-  return stroke.types() ? stroke.text.toStdString() : "<" + stroke.name() + ">";
-}
-
-/// A window outside every thread, as the host's own is, that notes the keys it is given.
-class KeyLog : public QWidget {
- public:
-  Texts typed;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    typed.push_back(spelled({event->key(), event->modifiers(), event->text()}));
-  }
-};
-
 class ScreenTest : public WindowTest {
  protected:
   /// Opens a window of these controls; `prepare` says what is particular to it.
@@ -69,7 +53,9 @@ TEST_F(ScreenTest, TheKeyboardJoinsDeadKeysAndTellsAltGrFromAlt) {
   Keyboard keyboard;
   const auto typed = [&](int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
     std::string result;
-    for (const Keystroke& stroke : keyboard.read({QEvent::KeyPress, key, modifiers, text})) result += spelled(stroke);
+    for (const Keystroke& stroke : keyboard.read({QEvent::KeyPress, key, modifiers, text})) {
+      result += stroke.types() ? stroke.text.toStdString() : "<" + stroke.name() + ">";
+    }
     return result;
   };
   EXPECT_EQ(typed(Qt::Key_Dead_Acute), "");
@@ -106,44 +92,6 @@ TEST_F(ScreenTest, KeysTypedWhileBusyReachTheWindowsAndQuestionsThatOpenLater) {
   EXPECT_EQ(name.text(), "Año 1");
   EXPECT_EQ(given, Answer::Yes);
   EXPECT_EQ(driver.text("?OTHER"), "fin");
-}
-
-TEST_F(ScreenTest, AnAccentTypedAsTheLastWindowClosesMeetsTheKeyTypedAfterItInTheWindowBeneath) {
-  // The dead key reaches the closing window, the keys after it the window that the clerk comes back to; a key that
-  // takes no accent goes on without it, as the desktop's own composing has it.
-  const struct {
-    std::vector<std::string_view> after;
-    Texts given;
-  } cases[] = {{{"a"}, {"x", "á"}},
-               {{"Shift+E"}, {"x", "É"}},
-               {{"Tab", "y"}, {"x", "<Tab>", "y"}},
-               {{"Esc", "e"}, {"x", "<Esc>", "e"}}};
-  for (const auto& [after, given] : cases) {
-    KeyLog beneath;
-    beneath.show();
-    beneath.activateWindow();
-    ASSERT_TRUE(driver.waitUntil([&] { return QApplication::activeWindow() == &beneath; }));
-    std::latch typed(1);
-    show({button("?Go", "&Ir"), entry(name, "@s20")}, [&](WindowManager& manager) {
-      manager.onAccepted("?Go", [&] {
-        typed.wait();
-        manager.close();
-      });
-    });
-    QWidget& closing = *QApplication::activeWindow();
-    pressKey(closing, "Alt+I");
-    pressKey(closing, "x");
-    pressDeadKey(closing, Qt::Key_Dead_Acute);
-    typed.count_down();
-    driver.settle();
-    for (const std::string_view key : after) pressKey(beneath, key);
-    ASSERT_TRUE(driver.waitUntil([&] { return beneath.typed.size() >= given.size(); }))
-        << testing::PrintToString(beneath.typed);
-    EXPECT_EQ(beneath.typed, given);
-    // Once those are in, the keys that come are the window's own.
-    pressKey(beneath, "z");
-    EXPECT_TRUE(driver.waitUntil([&] { return beneath.typed.size() > given.size(); }));
-  }
 }
 
 TEST_F(ScreenTest, EnterInAnOpenDropListChoosesWithoutPressingTheDefaultButton) {

@@ -335,6 +335,7 @@ void BrowseClass::open() {
     const Field* sought = OpeningAt::take();
     // A caller that looks up a code of this list's own table takes its row; the lists that follow it only show.
     picksOwnRow_ = sought && std::ranges::count(table_.fields(), sought) > 0;
+    seeksAnotherCode_ = sought && !picksOwnRow_;
     takeOrderOf(sought);
   }
   fillAtBuffer();
@@ -344,7 +345,10 @@ void BrowseClass::Reset() {
   applyOrder();
   if (applyRange()) {
     // A list that follows another is first read as that one opens, with the caller's buffer still in place.
-    if (startAtBuffer_ && !std::exchange(hasBeenRead_, true)) return fillAtBuffer();
+    if (startAtBuffer_ && !std::exchange(hasBeenRead_, true)) {
+      openedAtCode_ = !firstFreeField()->isBlank();
+      return fillAtBuffer();
+    }
     return fill(nullptr, 0);
   }
   // The row may have been changed, and have another place in the order.
@@ -507,14 +511,18 @@ bool BrowseClass::reread() {
   return false;
 }
 
+bool BrowseClass::takesTheChoiceOn() const { return isSelecting() && !isEmpty() && control_.isReachable(); }
+
 bool BrowseClass::leadsOn() {
   if (!isSelecting() || picksOwnRow_) return false;
-  const auto step = std::ranges::find_if(children_, [](BrowseClass* child) {
-    return child->isSelecting() && !child->isEmpty() && child->control_.isReachable();
-  });
+  const auto step = std::ranges::find_if(children_, [](const BrowseClass* child) { return child->takesTheChoiceOn(); });
   if (step == children_.end()) return false;
   window_.select((*step)->control_.name());
   return true;
+}
+
+bool BrowseClass::opensAtTheCode() const {
+  return openedAtCode_ && parent_ && parent_->isSelecting() && parent_->seeksAnotherCode_ && takesTheChoiceOn();
 }
 
 void BrowseClass::pick() {

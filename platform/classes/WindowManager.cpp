@@ -156,6 +156,9 @@ void WindowManager::Ask() {
   OpeningAt::take();  // it was meant for this window alone
   listsOpen_ = true;
   if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
+  // A look-up at a value of an element starts among the values, at that value, where the keys typed ahead pick.
+  const auto atTheCode = std::ranges::find_if(browses_, [](const BrowseClass* list) { return list->opensAtTheCode(); });
+  if (atTheCode != browses_.end()) window_.setFocus((*atTheCode)->control());
 
   while (!closing_) {
     window_.setChanges(guardsChanges(), guardsChanges() && holdsChanges());

@@ -119,6 +119,10 @@ class BrowseClass : public ListController {
   bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
   /// The highlighted row holds in the locator's field just what the locator holds.
   bool showsLocated(const LiveControl& locator) const;
+  /// The locator last accepted found a row at or after its text, and the list highlights it.
+  bool locatedARow() const { return locatedARow_; }
+  /// The button picks, changes or deletes the highlighted row.
+  bool actsOnRow(const LiveControl& button) const;
   Table& table() const { return table_; }
   View& view() { return view_; }
 
@@ -191,6 +195,7 @@ class BrowseClass : public ListController {
   bool seeksAnotherCode_ = false;  // the look-up that opened it seeks a code of the lists that follow it
   bool openedAtCode_ = false;      // first read at a code that the buffer held
   bool popup_ = true;
+  bool locatedARow_ = false;
 
   LiveControl* selectButton_ = nullptr;
   WindowProcedure form_ = nullptr;

@@ -497,6 +497,7 @@ bool BrowseClass::offers(Request request) const {
 
 /// What Enter and a double click do.
 bool BrowseClass::activate() {
+  if (leadsOn()) return true;
   if (isSelecting()) {
     pick();
   } else if (updateButton(Request::Change)) {

@@ -107,7 +107,8 @@ class BrowseClass : public ListController {
   bool isSelecting() const;
   /// Hands the highlighted row back, as its select button does.
   void pick();
-  /// What Enter and a double click do: pick, or change through the form; false when it does neither.
+  /// What Enter and a double click do: go on to the list that holds the rest of the choice, pick, or change through
+  /// the form; false when it does none of these.
   bool activate();
   /// Where another list that picks ranges over this one's row and shows some, the cursor goes on to it, which holds
   /// the rest of the choice: its highlighted row was never chosen. False where there is none, or where the look-up

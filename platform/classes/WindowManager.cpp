@@ -479,7 +479,7 @@ void WindowManager::pickLocated(BrowseClass& list, LiveControl& locator) {
     window_.tellRefusal();
     return;
   }
-  if (!typed || !list.leadsOn()) list.activate();
+  list.activate();
 }
 
 /// What acts on a list's highlighted row from its locator acts on the row that the code typed there locates, as Enter

@@ -169,6 +169,8 @@ TEST_P(Places, APickerOpenedAtAValueTakesDownAndEnterAmongTheValues) {
       // Opened on a blank code, it opens among the elements, where a name typed and Enter go on to that element's
       // values.
       {"F4", "?BROWSE:1", "Zona Enter Down Enter", {{"", "NORTE", "Zona", "FRIO"}}},
+      // Enter on the element it opened on goes on as well: the first of its values was never chosen.
+      {"F4", "?BROWSE:1", "Enter Down Enter", {{"", "NORTE", "Ubicacion", "MED"}}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.typed);

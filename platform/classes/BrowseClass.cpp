@@ -541,6 +541,8 @@ void BrowseClass::Ask(Request request) {
   if (!offers(request)) return;
   window_.select(control_.name());
   window_.Update();
+  // The row that it acts on shows behind its form or question, also when a code typed in the locator found it.
+  window_.window().display();
   if (parent_) parent_->UpdateBuffer();
   if (request == Request::Insert) {
     Access(table_).PrimeRecord();

@@ -113,6 +113,7 @@ TEST_F(List, WhatActsOnTheRowFromALocatorTakesTheRowThatTheTypedCodeLocates) {
     std::string acted;
     if (driver.messageBox()) {
       acted = driver.message();
+      EXPECT_THAT(acted, HasSubstr(driver.highlighted(kList).front())) << "the row behind the question";
       driver.answer(Answer::No);
     } else if (driver.top() == "Qarn1:FrmETN") {
       acted = driver.text("?ETN:ESTANTE");

@@ -192,7 +192,9 @@ TEST_F(TypingAhead, AnAccentTypedAsTheLastWindowClosesJoinsTheLetterTypedInTheWi
     typed.count_down();
     driver.settle();
     for (const std::string_view key : after) pressKey(beneath, key);
-    const auto length = [](std::string_view text) { return QString::fromUtf8(text.data(), text.size()).size(); };
+    const auto length = [](std::string_view text) {
+      return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size();
+    };
     ASSERT_TRUE(driver.waitUntil([&] { return length(beneath.typed) >= length(given); })) << beneath.typed;
     EXPECT_EQ(beneath.typed, given);
   }

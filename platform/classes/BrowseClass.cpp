@@ -335,6 +335,7 @@ void BrowseClass::open() {
     const Field* sought = OpeningAt::take();
     // A caller that looks up a code of this list's own table takes its row; the lists that follow it only show.
     picksOwnRow_ = sought && std::ranges::count(table_.fields(), sought) > 0;
+    seeksAnotherCode_ = sought && !picksOwnRow_;
     takeOrderOf(sought);
   }
   fillAtBuffer();
@@ -344,7 +345,10 @@ void BrowseClass::Reset() {
   applyOrder();
   if (applyRange()) {
     // A list that follows another is first read as that one opens, with the caller's buffer still in place.
-    if (startAtBuffer_ && !std::exchange(hasBeenRead_, true)) return fillAtBuffer();
+    if (startAtBuffer_ && !std::exchange(hasBeenRead_, true)) {
+      openedAtCode_ = !firstFreeField()->isBlank();
+      return fillAtBuffer();
+    }
     return fill(nullptr, 0);
   }
   // The row may have been changed, and have another place in the order.
@@ -451,7 +455,9 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
   } else if (isLocatedBy(other)) {
     if (!page_.empty()) view_.load(page_[current_]);
     const Field& sought = soughtBy(other);
-    fillFrom(view_.locate(sought, sought.converted(other.value()), 1));
+    const std::vector<Row> found = view_.locate(sought, sought.converted(other.value()), 1);
+    fillFrom(found);
+    locatedARow_ = !found.empty();
     if (other.takesText()) window_.select(control_.name());
   } else if (&other == selectButton_) {
     pick();
@@ -475,6 +481,11 @@ bool BrowseClass::showsLocated(const LiveControl& locator) const {
 }
 
 // Picking and updating
+
+bool BrowseClass::actsOnRow(const LiveControl& button) const {
+  return &button == selectButton_ || &button == updateButton(Request::Change) ||
+         &button == updateButton(Request::Delete);
+}
 
 bool BrowseClass::isSelecting() const { return selectButton_ && window_.request() == Request::Select; }
 
@@ -507,14 +518,18 @@ bool BrowseClass::reread() {
   return false;
 }
 
+bool BrowseClass::takesTheChoiceOn() const { return isSelecting() && !isEmpty() && control_.isReachable(); }
+
 bool BrowseClass::leadsOn() {
   if (!isSelecting() || picksOwnRow_) return false;
-  const auto step = std::ranges::find_if(children_, [](BrowseClass* child) {
-    return child->isSelecting() && !child->isEmpty() && child->control_.isReachable();
-  });
+  const auto step = std::ranges::find_if(children_, [](const BrowseClass* child) { return child->takesTheChoiceOn(); });
   if (step == children_.end()) return false;
   window_.select((*step)->control_.name());
   return true;
+}
+
+bool BrowseClass::opensAtTheCode() const {
+  return openedAtCode_ && parent_ && parent_->isSelecting() && parent_->seeksAnotherCode_ && takesTheChoiceOn();
 }
 
 void BrowseClass::pick() {
@@ -564,8 +579,17 @@ void BrowseClass::offerMenu() {
   // Then what the window's buttons open, which the keyboard reaches from the list this way too.
   const std::vector<LiveControl*> buttons = window_.openingButtons();
   for (const LiveControl* button : buttons) items.push_back(button->text());
-  const std::optional<int> chosen = items.empty() ? std::nullopt : popupMenu(std::move(items));
-  if (!chosen) return;
+  if (items.empty()) return;
+  // It stands at the row that it acts on, also when asked for from the locator, where the cursor goes back if the
+  // clerk takes nothing.
+  LiveControl* const from = window_.window().focus();
+  window_.window().setFocus(control_);
+  window_.window().display();
+  const std::optional<int> chosen = popupMenu(std::move(items));
+  if (!chosen) {
+    if (from) window_.window().setFocus(*from);
+    return;
+  }
   const auto entry = static_cast<std::size_t>(*chosen);
   if (entry >= requests.size()) return window_.pressButton(*buttons.at(entry - requests.size()));
   if (requests.at(entry) == Request::Select) return pick();

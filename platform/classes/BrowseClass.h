@@ -113,9 +113,16 @@ class BrowseClass : public ListController {
   /// the rest of the choice: its highlighted row was never chosen. False where there is none, or where the look-up
   /// that opened the window seeks a code of this list's own table.
   bool leadsOn();
+  /// Follows a list that leads on to it, and opened at the code that the look-up which opened the window seeks: the
+  /// choice ends here, so the cursor starts here, at that code.
+  bool opensAtTheCode() const;
   bool isLocatedBy(const LiveControl& locator) const { return currentOrder().locator == &locator; }
   /// The highlighted row holds in the locator's field just what the locator holds.
   bool showsLocated(const LiveControl& locator) const;
+  /// The locator last accepted found a row at or after its text, and the list highlights it.
+  bool locatedARow() const { return locatedARow_; }
+  /// The button picks, changes or deletes the highlighted row.
+  bool actsOnRow(const LiveControl& button) const;
   Table& table() const { return table_; }
   View& view() { return view_; }
 
@@ -168,6 +175,8 @@ class BrowseClass : public ListController {
   const Field& soughtBy(const LiveControl& locator) const;
   bool reread();
   void offerMenu();
+  /// Picks, and shows rows where the cursor can reach them.
+  bool takesTheChoiceOn() const;
 
   WindowManager& window_;
   LiveControl& control_;
@@ -182,8 +191,11 @@ class BrowseClass : public ListController {
   std::vector<BrowseClass*> children_;
   bool startAtBuffer_ = false;
   bool hasBeenRead_ = false;
-  bool picksOwnRow_ = false;  // the look-up that opened it seeks this table's code
+  bool picksOwnRow_ = false;       // the look-up that opened it seeks this table's code
+  bool seeksAnotherCode_ = false;  // the look-up that opened it seeks a code of the lists that follow it
+  bool openedAtCode_ = false;      // first read at a code that the buffer held
   bool popup_ = true;
+  bool locatedARow_ = false;
 
   LiveControl* selectButton_ = nullptr;
   WindowProcedure form_ = nullptr;

@@ -156,6 +156,9 @@ void WindowManager::Ask() {
   OpeningAt::take();  // it was meant for this window alone
   listsOpen_ = true;
   if (!window_.focus() && !browses_.empty()) window_.setFocus(browses_.front()->control());
+  // A look-up at a value of an element starts among the values, at that value, where the keys typed ahead pick.
+  const auto atTheCode = std::ranges::find_if(browses_, [](const BrowseClass* list) { return list->opensAtTheCode(); });
+  if (atTheCode != browses_.end()) window_.setFocus((*atTheCode)->control());
 
   while (!closing_) {
     window_.setChanges(guardsChanges(), guardsChanges() && holdsChanges());
@@ -430,10 +433,14 @@ bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {
   }
   if (control.description().isLocator && (key == "Ins" || key == "Del" || key == "Menu" || key == "Shift+F10")) {
     // They insert into the list, or delete its highlighted row, as its buttons do, or offer the list's menu at that
-    // row: never a row that was only typed.
+    // row: the row that the code typed there locates.
     for (BrowseClass* list : browses_) {
       if (!list->isLocatedBy(control)) continue;
-      control.discardTyped();
+      if (key == "Ins") {
+        control.discardTyped();
+      } else if (!locateTyped(*list, control)) {
+        return true;
+      }
       return list->TakeEvent(input);
     }
   }
@@ -473,6 +480,29 @@ void WindowManager::pickLocated(BrowseClass& list, LiveControl& locator) {
     return;
   }
   if (!typed || !list.leadsOn()) list.activate();
+}
+
+/// What acts on a list's highlighted row from its locator acts on the row that the code typed there locates, as Enter
+/// locates it. A code beyond every row locates as ever, and acts on none.
+bool WindowManager::locateTyped(BrowseClass& list, LiveControl& locator) {
+  const std::optional<std::string> typed = locator.typed();
+  if (!typed) return true;
+  if (!accept(locator)) return false;
+  if (list.locatedARow()) return true;
+  window_.setNotice(fmt::format("No hay «{}»", trim(*typed)));
+  window_.tellRefusal();
+  return false;
+}
+
+/// A button that acts on the highlighted row of the list whose locator holds a code just typed.
+bool WindowManager::locatesFor(const LiveControl& button) {
+  LiveControl* const focus = window_.focus();
+  if (!focus || !focus->description().isLocator || !focus->typed()) return true;
+  const bool opens = std::ranges::count(openers_, &button) > 0;
+  for (BrowseClass* list : browses_) {
+    if (list->isLocatedBy(*focus) && (opens || list->actsOnRow(button))) return locateTyped(*list, *focus);
+  }
+  return true;
 }
 
 void WindowManager::showHelp() const {
@@ -570,7 +600,7 @@ void WindowManager::press(LiveControl& control) {
   if (description.isAssistant && focus && focus->parent() == control.parent() && focus->typed()) {
     if (!focus->storeTyped()) focus->discardTyped();
     unaccepted_.insert(focus->id());
-  } else if (control.name() != "?Help" && (!acceptPending() || closing_)) {
+  } else if (control.name() != "?Help" && (!locatesFor(control) || !acceptPending() || closing_)) {
     return;
   }
   Update();

@@ -146,6 +146,8 @@ class WindowManager {
   bool takeControlKey(LiveControl& control, const Input& input);
   void takeEnter();
   void pickLocated(BrowseClass& list, LiveControl& locator);
+  bool locateTyped(BrowseClass& list, LiveControl& locator);
+  bool locatesFor(const LiveControl& button);
   void showHelp() const;
   void openAssistant();
   void takeMnemonic(std::string_view letter);

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/values/Calendar.h"
 #include "qarn1/frame/Frame.h"
@@ -28,14 +30,35 @@ std::vector<std::string> elementsHolding(const Value& code) {
   return elements;
 }
 
-/// The element of the first value at or after `code`, in the order of the codes, or past the last code that of the
-/// last value; blank when the structure has no values.
-std::string elementNearest(const Value& code) {
+/// The first value at or after `code` in the order of the codes, under `element` or, when that is blank, under any;
+/// or past the last code the last value. Its element and its code.
+std::optional<std::pair<std::string, std::string>> valueNearest(const Value& code, const std::string& element) {
   View values(DTS);
-  values.setOrder({&DTS.CODIGO, &DTS.INDICE});
+  if (element.empty()) {
+    values.setOrder({&DTS.CODIGO, &DTS.INDICE});
+  } else {
+    values.setOrder({&DTS.INDICE, &DTS.CODIGO});
+    values.setRange({{&DTS.INDICE, DTS.INDICE.converted(Value(element))}});
+  }
   std::vector<Row> found = values.locate(DTS.CODIGO, DTS.CODIGO.converted(code), 1);
   if (found.empty()) found = values.last(1);
-  return found.empty() ? std::string() : found.front()[*values.indexOf(DTS.INDICE)].text();
+  if (found.empty()) return std::nullopt;
+  return std::pair{found.front()[*values.indexOf(DTS.INDICE)].text(),
+                   found.front()[*values.indexOf(DTS.CODIGO)].text()};
+}
+
+/// The element that a code typed in part points to: that of the other lots where it holds a code that begins so,
+/// or else that of the nearest code that does, or else that of the other lots, or of the nearest code.
+std::string elementPointedTo(const Value& code, const std::string& ofTheLots) {
+  const std::string typed = DTS.CODIGO.converted(code).text();
+  if (!ofTheLots.empty()) {
+    const auto there = valueNearest(code, ofTheLots);
+    if (there && there->second.starts_with(typed)) return ofTheLots;
+  }
+  const auto nearest = valueNearest(code, {});
+  if (nearest && nearest->second.starts_with(typed)) return nearest->first;
+  if (!ofTheLots.empty()) return ofTheLots;
+  return nearest ? nearest->first : std::string();
 }
 
 /// The element under which the warehouse's lots keep this place: that of the last lot that has one.
@@ -50,8 +73,8 @@ std::string elementOfTheLots(const Field& element) {
 
 /// No element is set aside for zones or locations: each place keeps the element of its value beside it. A code is
 /// sought under the place's own element, or under the one element that holds it, which it then takes; the picker
-/// opens on the place's own element, or without one on that of the same place of the other lots, or else on that of
-/// the nearest code, at the code.
+/// opens at the code on the place's own element, or without one on the element that the code points to, so that one
+/// lot placed under a wrong element does not steer the next; a blank code opens on the element of the other lots.
 void takePlace(UpdateForm& form, Field& code, Field& element, std::string_view buttonName) {
   LookUp& lookUp = form.lookUp(code, buttonName);
   lookUp
@@ -64,8 +87,10 @@ void takePlace(UpdateForm& form, Field& code, Field& element, std::string_view b
           if (holders.size() == 1 && holders.front() != own) soughtIn = opensOn = holders.front();
           if (holders.size() > 1 && std::ranges::find(holders, own) == holders.end()) soughtIn.clear();
         }
-        if (opensOn.empty()) opensOn = elementOfTheLots(element);
-        if (opensOn.empty() && !code.isBlank()) opensOn = elementNearest(code.value());
+        if (opensOn.empty()) {
+          const std::string ofTheLots = elementOfTheLots(element);
+          opensOn = code.isBlank() ? ofTheLots : elementPointedTo(code.value(), ofTheLots);
+        }
         lookUp.in(DTS.DTSLLAVE, DTS.CODIGO, {{DTS.INDICE, soughtIn}});
         DTR.INDICE = opensOn;
       })

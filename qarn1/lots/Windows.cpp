@@ -101,8 +101,9 @@ Control expiryDateEntry() {
 }
 
 Control zoneAndLocationEntries() {
-  return line({entry(LIV.GRUPO, "@s12").prompt("Zona :").withButton("?CallLookup:2"),
-               entry(LIV.SUBGRUPO, "@s12").prompt("Ubicación :").withButton("?CallLookup:3")});
+  // No tips, but the status bar tells what each takes, as it does for the other entries.
+  return line({entry(LIV.GRUPO, "@s12").prompt("Zona :").message("Zona").withButton("?CallLookup:2"),
+               entry(LIV.SUBGRUPO, "@s12").prompt("Ubicación :").message("Ubicación").withButton("?CallLookup:3")});
 }
 
 std::vector<std::string> placedLotSecurity(const std::vector<std::string>& beforeExpiry) {

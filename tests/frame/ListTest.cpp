@@ -4,6 +4,7 @@ namespace qarn1 {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using List = WithShelves<WindowTest>;
 
@@ -92,10 +93,65 @@ TEST_F(List, InsAndDelInALocatorActOnTheListAndEnterStillLocates) {
 
   driver.focusOn("?ETN:ESTANTE").keys("B\n");
   EXPECT_EQ(driver.focus(), kList);
-  driver.focusOn("?ETN:ESTANTE").keys("A").key("Del");
-  EXPECT_NE(driver.message(), "");  // about the highlighted row, not the half-typed code
+  driver.keys("C").key("Del");
+  EXPECT_THAT(driver.message(), HasSubstr("C1"));  // the row that the code locates, not the highlighted one
   driver.answer(Answer::Yes);
-  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "C1 Cremas"));
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+}
+
+/// Whatever acts on the highlighted row from a locator acts on the row that the code typed there locates, as Enter
+/// would locate it, whichever row was highlighted before; a code that locates no row acts on none.
+TEST_F(List, WhatActsOnTheRowFromALocatorTakesTheRowThatTheTypedCodeLocates) {
+  sql("INSERT INTO ETN (COMPANIA, BODEGA, ESTANTE, DESCRIPCION) VALUES ('01', '01', 'E7', 'Siete'), "
+      "('01', '01', 'E9', 'Nueve')");
+  // Which shelf the key acted on, after the locator had been left at "E7" with E7 highlighted.
+  const auto actedOn = [&](const char* typed, const auto& act) {
+    driver.open("BrwETN").keys("E7\n");
+    EXPECT_EQ(driver.highlighted(kList).front(), "E7");
+    EXPECT_EQ(driver.keys(typed).focus(), "?ETN:ESTANTE");
+    act();
+    std::string acted;
+    if (driver.messageBox()) {
+      acted = driver.message();
+      driver.answer(Answer::No);
+    } else if (driver.top() == "Qarn1:FrmETN") {
+      acted = driver.text("?ETN:ESTANTE");
+      driver.key("Esc");
+    }
+    driver.key("Esc");
+    return acted;
+  };
+  using Act = std::function<void()>;
+  const Act del = [&] { driver.key("Del"); };
+  const Act change = [&] { driver.key("Alt+C"); };
+  const Act menuChange = [&] { driver.key("Menu").chooseMenuItem("Cambiar"); };
+  const Act menuByKeys = [&] { driver.keyAhead("Menu").keyAhead("Down").keyAhead("Enter").settle(); };
+  EXPECT_THAT(actedOn("E9", del), HasSubstr("E9"));
+  EXPECT_THAT(actedOn("B", del), HasSubstr("B1"));  // the nearest code, as Enter finds it
+  EXPECT_EQ(actedOn("E9", change), "E9");
+  EXPECT_EQ(actedOn("A", menuChange), "A1");
+  EXPECT_EQ(actedOn("E9", menuByKeys), "E9");
+  for (const auto& [name, act] : {std::pair{"Del", del}, {"Alt+C", change}}) {
+    EXPECT_EQ(actedOn("F", act), "") << name;
+  }
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas", "E7 Siete", "E9 Nueve"));
+}
+
+/// From the locator the menu stands at the row that it acts on, as it does from the list.
+TEST_F(List, TheMenuOfALocatorStandsAtTheLocatedRow) {
+  const auto menuTop = [&](const char* typed) {
+    driver.open("BrwETN").keys(typed).key("Shift+F10");
+    const int top = driver.menuPlacement().y;
+    driver.key("Esc").key("Esc");
+    return top;
+  };
+  const int located = menuTop("B");
+  driver.open("BrwETN").key("Down").key("Shift+F10");
+  EXPECT_EQ(driver.menuPlacement().y, located) << "as from the list at B1";
+  driver.key("Esc").focusOn("?ETN:ESTANTE").key("Menu");
+  EXPECT_EQ(driver.menuPlacement().y, located) << "at the highlighted row when nothing was typed";
+  driver.key("Esc").key("Esc");
+  EXPECT_LT(menuTop("A"), located);
 }
 
 /// So do the menu's keys, and a choice typed ahead behind them is the menu's: in a list that opens in its locator,

@@ -1,4 +1,5 @@
 #include <functional>
+#include <sstream>
 
 #include "tests/lots/LotsFixture.h"
 
@@ -154,6 +155,70 @@ TEST_P(Places, AWholeCodeTakesItsOnlyElementAndAPartOpensThePickerAtIt) {
     ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
     driver.press("?OK").press("?Close");
     EXPECT_EQ(placeOf(each.lot), each.saved);
+  }
+}
+
+TEST_P(Places, APickerOpenedAtAValueTakesDownAndEnterAmongTheValues) {
+  const struct {
+    std::string typed;          // into the location of lot X#1, whose element is Ubicacion
+    std::string focus, picked;  // where the picker opens, and the keys typed there
+    TextRows saved;
+  } cases[] = {
+      {"B\t", "?DTS", "Down Enter", {{"", "NORTE", "Ubicacion", "MED"}}},
+      {"ZZ\t", "?DTS", "Up Enter", {{"", "NORTE", "Ubicacion", "MED"}}},
+      // Opened on a blank code, it opens among the elements, where a name typed and Enter go on to that element's
+      // values.
+      {"F4", "?BROWSE:1", "Zona Enter Down Enter", {{"", "NORTE", "Zona", "FRIO"}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.typed);
+    sql("UPDATE LIV SET INDICESUBGRUPO = 'Ubicacion', SUBGRUPO = 'BOG' WHERE LOTENROINTERNO = 'X#1'");
+    driver.open("BrwLIV").key("Enter").focusOn("?LIV:SUBGRUPO");
+    driver.key("Ctrl+A");
+    each.typed == "F4" ? driver.key("Del").key("F4") : driver.keys(each.typed);
+    ASSERT_EQ(driver.top(), "QARN0:SLCDTR");
+    EXPECT_EQ(driver.focus(), each.focus);
+    std::istringstream keys(each.picked);
+    for (std::string key; keys >> key;) key == "Zona" ? driver.keys(key) : driver.key(key);
+    ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
+    driver.press("?OK").press("?Close");
+    EXPECT_EQ(placeOf("X#1"), each.saved);
+  }
+}
+
+TEST_P(Places, ANewLotTypedAheadTakesTheValueThatDownReachesInThePicker) {
+  driver.open("BrwLIV").keyAhead("Ins").keysAhead("L2612-903\t\t30.12.2026\tFRIO\tM\t").keyAhead("Down");
+  driver.keysAhead("\n31.12.2028\n").settle();
+  EXPECT_EQ(
+      query("SELECT INDICEGRUPO, GRUPO, INDICESUBGRUPO, SUBGRUPO, FECHAVENCMTO FROM LIV WHERE NROLOTE = 'L2612-903'"),
+      (TextRows{{"Zona", "FRIO", "Ubicacion", "NORTE", "2028-12-31"}}));
+}
+
+TEST_P(Places, ATypedCodeSteersANewLotsPickerPastAWrongPlaceOfTheLastLot) {
+  sql("UPDATE LIV SET INDICESUBGRUPO = 'Zona', SUBGRUPO = 'FRIO' WHERE LOTENROINTERNO = 'X#5'");
+  const struct {
+    std::string typed, picker;
+  } cases[] = {
+      {"M\t", "Ubicacion MED"},
+      {"N\t", "Zona NORTE"},   // the other lots' element holds the code as well
+      {"ZZ\t", "Zona NORTE"},  // no code begins so: the other lots' element
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.typed);
+    driver.open("BrwLIV").key("Ins").focusOn("?LIV:SUBGRUPO").keys(each.typed);
+    ASSERT_EQ(driver.top(), "QARN0:SLCDTR");
+    const Texts element = driver.highlighted("?BROWSE:1");
+    const Texts value = driver.highlighted("?DTS");
+    ASSERT_FALSE(element.empty() || value.empty());
+    EXPECT_EQ(element.front() + " " + value.front(), each.picker);
+    driver.key("Esc").key("Esc").press("?Close");
+  }
+}
+
+TEST_P(Places, EachEntryOfTheFormTellsWhatItTakes) {
+  driver.open("BrwLIV").key("Ins");
+  for (const auto& [entry, message] : {std::pair{"?LIV:GRUPO", "Zona"}, {"?LIV:SUBGRUPO", "Ubicación"}}) {
+    EXPECT_EQ(driver.focusOn(entry).notice(), message) << entry;
   }
 }
 

@@ -150,6 +150,17 @@ TEST_F(SupplyGroups, ASupplierWithoutACodeIsLookedUpNotSaved) {
   EXPECT_THAT(queryColumn("SELECT IDTERCERO FROM GSAP WHERE UPG = 'AC'"), ElementsAre("P2"));
 }
 
+/// Opened at Aceptar, the look-up takes the keys typed ahead in its locator, as every look-up does.
+TEST_F(SupplyGroups, TheLookUpThatAceptarOpensTakesTheNameTypedAhead) {
+  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (4, 'P3', 'Duero', 'Proveedor')");
+  driver.open("BrwGSA").press("?Button7").press("?Insert:3");
+  ASSERT_EQ(driver.focus(), "?GSAP:UPG");
+  driver.keysAhead("\t\t3").keyAhead("Enter").keysAhead("Duero").keyAhead("Enter").settle();
+  EXPECT_EQ(driver.top(), "Qarn1:BrwGSAGSAP");
+  EXPECT_THAT(query("SELECT IDTERCERO, INDICE FROM GSAP WHERE BODEGA = '01' AND UPG = 'AC' ORDER BY IDTERCERO"),
+              ElementsAre(Texts{"P2", "1"}, Texts{"P3", "3"}));
+}
+
 // The group's look-up lists the suppliers of another group through the very buffer that the form edits.
 TEST_F(SupplyGroups, AGroupLookUpThatListedOtherSuppliersLeavesTheFormsSupplierAsItWas) {
   struct Case {

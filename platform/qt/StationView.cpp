@@ -44,6 +44,11 @@ QWidget* outsideWindow() {
   return found == windows.end() ? nullptr : *found;
 }
 
+/// The physical key, where the display tells it.
+quint32 keyIdOf(const QKeyEvent& event) {
+  return event.nativeScanCode() != 0 ? event.nativeScanCode() : static_cast<quint32>(event.key());
+}
+
 }  // namespace
 
 StationView::StationView(std::shared_ptr<Station> station) : station_(std::move(station)) {
@@ -230,6 +235,11 @@ bool StationView::isUnheard(const QKeyEvent& event) {
   return unheard_.isActive() || unheardUntil_.has_value();
 }
 
+bool StationView::isRepeat(const QKeyEvent& event) const {
+  return event.isAutoRepeat() ||
+         (event.timestamp() != 0 && lastReleased_ == std::pair(keyIdOf(event), event.timestamp()));
+}
+
 /// While a bulk run is under way, or its window closes after it; at the message that ends it, until it can be read;
 /// and for as long after as keys go on coming.
 bool StationView::dropsForBulkRun() const {
@@ -268,6 +278,9 @@ bool StationView::eventFilter(QObject* watched, QEvent* event) {
       if (!isOurs()) return false;
       static_cast<QInputMethodQueryEvent*>(event)->setValue(Qt::ImEnabled, false);  // see Keyboard
       return true;
+    case QEvent::KeyRelease:
+      lastReleased_.emplace(keyIdOf(static_cast<QKeyEvent&>(*event)), static_cast<QKeyEvent&>(*event).timestamp());
+      return false;
     case QEvent::KeyPress:
       return !delivering_ && owns(&window) && takeKey(window, static_cast<QKeyEvent&>(*event));
     case QEvent::ContextMenu:
@@ -295,8 +308,9 @@ bool StationView::takeKey(QWidget& window, const QKeyEvent& event) {
   std::vector<Keystroke> keys = keyboard_.read(event);
   // No key may start a bulk run again, or answer what it asks, or go on to the window behind it once it is over.
   const int key = keys.empty() ? 0 : keys.back().key;  // Return as Enter
-  if (!event.isAutoRepeat() && key != 0) heldThroughBulkRun_ = 0;
-  const bool dropsForBulk = dropsForBulkRun() || (event.isAutoRepeat() && key != 0 && key == heldThroughBulkRun_);
+  const bool repeats = isRepeat(event);
+  if (!repeats && key != 0) heldThroughBulkRun_ = 0;
+  const bool dropsForBulk = dropsForBulkRun() || (repeats && key != 0 && key == heldThroughBulkRun_);
   if (isUnheard(event) && !dropsForBulk) return true;
   for (Keystroke& each : keys) {
     if (waitingLong_ && each.name() == "Esc" && !question_) {

@@ -65,6 +65,7 @@ class StationView : public QObject {
   void deliver(const Keystroke& key);
   void dropTypedAhead();
   bool isUnheard(const QKeyEvent& event);
+  bool isRepeat(const QKeyEvent& event) const;
   bool dropsForBulkRun() const;
   void dropForBulkRun();
 
@@ -106,6 +107,9 @@ class StationView : public QObject {
   /// after the run, however long X waits before it repeats a key.
   int heldThroughBulkRun_ = 0;
   int lastDelivered_ = 0;
+  /// The last key to come up, and when, on the display's clock: X repeats a held key as its coming up and going down
+  /// again at the same moment, which Qt marks as a repeat only when both have reached it together.
+  std::optional<std::pair<quint32, quint64>> lastReleased_;
   bool delivering_ = false;
   std::optional<QPoint> rightClick_;  // where the menu that the thread may offer belongs
   /// The window outside every station that had the keyboard when the first of these windows opened: the keys that

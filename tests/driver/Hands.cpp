@@ -12,15 +12,12 @@
 namespace qarn1 {
 namespace {
 
-/// A key that goes down, or comes up, or both: X repeats a key held down as both at once, marked as repeats.
-void strike(const QPointer<QWindow>& window, int key, Qt::KeyboardModifiers modifiers, const QString& text,
-            std::initializer_list<bool> presses = {true, false}, bool isRepeat = false) {
-  for (const bool press : presses) {
+/// A key that goes down and comes up.
+void strike(const QPointer<QWindow>& window, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  for (const bool press : {true, false}) {
     // The key before may have closed the window, and then the keyboard has moved on.
     QWindow* target = window && window->isVisible() ? window.data() : QGuiApplication::focusWindow();
-    if (target) {
-      qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text, isRepeat);
-    }
+    if (target) qt_handleKeyEvent(target, press ? QEvent::KeyPress : QEvent::KeyRelease, key, modifiers, text);
   }
 }
 
@@ -65,16 +62,29 @@ void pressKey(QWidget& window, std::string_view portableName) {
 void letTimePass(std::chrono::milliseconds time) { QTest::qWait(static_cast<int>(time.count())); }
 
 void holdKey(const std::function<QWidget&()>& window, std::string_view portableName, std::chrono::milliseconds time) {
-  // X's own: the first repeat after 660 ms, and then 25 a second.
+  // X's own: the first repeat after 660 ms, and then 25 a second, each as the key coming up and going down again at
+  // the same moment. Qt marks them as repeats only when both have reached it at once, and a busy program reads them
+  // apart: these are left unmarked, as it then delivers them.
   constexpr int kRepeatDelay = 660;
   constexpr int kRepeatInterval = 40;
   const NamedKey named = keyNamed(portableName);
-  const auto until = std::chrono::steady_clock::now() + time;
-  strike(window().windowHandle(), named.key, named.modifiers, named.text, {true});
-  for (QTest::qWait(kRepeatDelay); std::chrono::steady_clock::now() < until; QTest::qWait(kRepeatInterval)) {
-    strike(window().windowHandle(), named.key, named.modifiers, named.text, {false, true}, true);
+  const auto start = std::chrono::steady_clock::now();
+  const auto strikeAt = [&](std::initializer_list<bool> presses) {
+    const auto moment = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    for (const bool press : presses) {
+      QWindow* target = window().windowHandle();
+      if (target == nullptr || !target->isVisible()) target = QGuiApplication::focusWindow();
+      if (target == nullptr) continue;
+      QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, named.key, named.modifiers, named.text);
+      event.setTimestamp(static_cast<quint64>(moment.count()) + 1);  // none is 0, which tells of no time at all
+      QCoreApplication::sendEvent(target, &event);
+    }
+  };
+  strikeAt({true});
+  for (QTest::qWait(kRepeatDelay); std::chrono::steady_clock::now() < start + time; QTest::qWait(kRepeatInterval)) {
+    strikeAt({false, true});
   }
-  strike(window().windowHandle(), named.key, named.modifiers, named.text, {false});
+  strikeAt({false});
 }
 
 void typeText(QWidget& window, std::string_view text) {

@@ -21,6 +21,12 @@ namespace {
 constexpr auto kDisplayInterval = std::chrono::milliseconds(50);
 constexpr std::string_view kPlacementEntry = "Posicion";
 
+/// Controls that have the cursor and do nothing with a letter or a digit.
+bool takesNoText(ControlKind kind) {
+  return kind == ControlKind::Option || kind == ControlKind::Check || kind == ControlKind::Button ||
+         kind == ControlKind::Sheet;
+}
+
 std::atomic<INIClass*> settings = nullptr;
 std::atomic<HelpShower> helpShower = nullptr;
 
@@ -401,7 +407,10 @@ void WindowManager::takeKey(const Input& input) {
   if (key.starts_with("Alt+") && characterCount(key) == 5) return takeMnemonic(std::string_view(key).substr(4));
   if (key == "F4") return openAssistant();
   if (focus && takeControlKey(*focus, input)) return;
-  if (key == "Enter") takeEnter();
+  if (key == "Enter") return takeEnter();
+  // Text typed on a radio, a check box, a button or a tab was meant for an entry: it is told, and what was typed
+  // behind it goes, as behind a refused entry.
+  if (focus && !input.text.empty() && !isBlank(input.text) && takesNoText(focus->kind())) window_.tellRefusal();
 }
 
 bool WindowManager::takeControlKey(LiveControl& control, const Input& input) {

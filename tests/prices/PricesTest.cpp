@@ -43,6 +43,20 @@ class Prices : public WindowTestOnEachDatabase {
 };
 INSTANTIATE_TEST_SUITE_P(, Prices, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
 
+// The window opens on its first control, a radio: digits typed there are told, and what was typed behind them goes,
+// since it was meant for the fields after the one that they missed.
+TEST_P(Prices, TextTypedOnARadioIsToldAndWhatFollowsItDropped) {
+  driver.open("WinChgRLP");
+  const std::string radio = driver.focus();
+  const long beeps = driver.beeps();
+  driver.keysAhead("10\tA\tC\t").settle();
+  EXPECT_GT(driver.beeps(), beeps);
+  EXPECT_EQ(driver.focus(), radio);
+  EXPECT_EQ(driver.text("?GLO:CANTIDAD"), "0.00");
+  EXPECT_EQ(driver.text("?LOC:DESDE"), "");
+  driver.key("Esc");
+}
+
 TEST_P(Prices, APriceIsDefinedAndThenRaisedByEachKindOfRange) {
   driver.open("BrwMND").key("Ins").keys("COP\tPeso\n").key("Esc");
   driver.open("BrwLIP").key("Ins").keys("\t7\n").key("Esc");

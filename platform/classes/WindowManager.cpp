@@ -532,7 +532,21 @@ WindowKeys WindowManager::keys() const {
                                               }),
           .hasList = count(ControlKind::List) > 0,
           .hasTabs = count(ControlKind::Tab) > 1,
-          .hasDropList = count(ControlKind::DropList) > 0};
+          .hasDropList = count(ControlKind::DropList) > 0,
+          .hasUpdates = std::ranges::any_of(browses_,
+                                            [](const BrowseClass* list) {
+                                              return list->updateButton(Request::Insert) ||
+                                                     list->updateButton(Request::Delete);
+                                            }),
+          .hasLookUps = std::ranges::any_of(controls,
+                                            [](const LiveControl* control) {
+                                              return control->description().isAssistant &&
+                                                     control->description().text == "...";
+                                            }),
+          .hasAssistants = count(ControlKind::DropList) > 0 ||
+                           std::ranges::any_of(
+                               controls, [](const LiveControl* control) { return control->description().isAssistant; }),
+          .repeatsFields = keyActions_.contains("Ctrl+'")};
 }
 
 /// F4 in an entry presses its "..." or calendar button, with what was typed, as a click would.

@@ -26,10 +26,14 @@ void setSettingsInForce(INIClass* settings);
 
 /// What a window holds, for the keys that its help tells.
 struct WindowKeys {
-  bool enterAccepts = true;  // false without a default button: Enter there works a list or the button with the cursor
-  bool hasList = true;       // the keys of a list
-  bool hasTabs = true;       // Ctrl+Tab, where there is a second tab to go to
-  bool hasDropList = true;   // letters that pick an entry
+  bool enterAccepts = true;   // false without a default button: Enter there works a list or the button with the cursor
+  bool hasList = true;        // the keys of a list
+  bool hasTabs = true;        // Ctrl+Tab, where there is a second tab to go to
+  bool hasDropList = true;    // letters that pick an entry
+  bool hasUpdates = true;     // Ins and Del, where a list inserts or deletes
+  bool hasLookUps = true;     // a code typed then Tab, where an entry has its "..."
+  bool hasAssistants = true;  // F4, where an entry has its "..." or "C", or where a drop list is
+  bool repeatsFields = true;  // Ctrl+', in a form
 };
 
 /// What F1 and Alt+F11 show in a window that does not answer them itself: the help of the window of that label and

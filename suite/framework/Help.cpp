@@ -14,7 +14,7 @@ namespace {
 enum class Where { Everywhere, InWindows, InTheMenu };
 
 /// What else the window must hold for the key to do anything.
-enum class Needs { Nothing, List, Updates, Tabs, DropList, LookUp, Assistant, Repeat };
+enum class Needs { Nothing, List, Updates, NoUpdates, Tabs, DropList, LookUp, Assistant, Repeat };
 
 struct KeyRow {
   const char* keys;
@@ -46,7 +46,10 @@ constexpr KeyRow kKeys[] = {
      Where::InWindows, Needs::List},
     {"Código y Supr",
      "En una lista, Supr, el menú o un botón del registro buscan antes el código escrito y actúan sobre el hallado",
-     Where::InWindows, Needs::List},
+     Where::InWindows, Needs::Updates},
+    {"Código y Alt+letra",
+     "En una lista, el menú o un botón del registro buscan antes el código escrito y actúan sobre el hallado",
+     Where::InWindows, Needs::NoUpdates},
     {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows,
      Needs::List},
     {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows, Needs::Tabs},
@@ -96,6 +99,8 @@ bool works(const KeyRow& row, Where where, const WindowKeys& keys) {
       return keys.hasList;
     case Needs::Updates:
       return keys.hasList && keys.hasUpdates;
+    case Needs::NoUpdates:
+      return keys.hasList && !keys.hasUpdates;
     case Needs::Tabs:
       return keys.hasTabs;
     case Needs::DropList:

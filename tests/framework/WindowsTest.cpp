@@ -88,8 +88,8 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   EXPECT_THAT(formKeys, testing::Contains("Ctrl+'"));
   EXPECT_EQ(driver.column("?TECLAS", 2)[std::ranges::find(formKeys, "Enter") - formKeys.begin()],
             "Acepta la ventana; sobre un botón, lo pulsa");
-  for (const char* keys :
-       {"Ins, Supr", "Flechas", "RePág, AvPág", "Letras y números", "Código y Supr", "Mayús+F10, Menú", "Ctrl+Tab"}) {
+  for (const char* keys : {"Ins, Supr", "Flechas", "RePág, AvPág", "Letras y números", "Código y Supr",
+                           "Código y Alt+letra", "Mayús+F10, Menú", "Ctrl+Tab"}) {
     EXPECT_THAT(formKeys, testing::Not(testing::Contains(keys)));
   }
   driver.key("Esc").key("Esc");
@@ -99,8 +99,10 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   driver.key("Esc").set("LIV:COMPANIA", "01").set("LIV:BODEGA", "01").open("FrmLIV", Request::Insert).key("F1");
   EXPECT_THAT(driver.column("?TECLAS", 1), testing::IsSupersetOf({"F4", "Código y Tab", "Ctrl+'"}));
   driver.key("Esc").focusOn("?LIV:IDTERCERO").key("F4").key("F1");
-  EXPECT_THAT(driver.column("?TECLAS", 1),
-              testing::AllOf(testing::Contains("Código y Supr"), testing::Not(testing::Contains("Ins, Supr"))));
+  const Texts lookUpKeys = driver.column("?TECLAS", 1);
+  EXPECT_THAT(lookUpKeys, testing::Contains("Código y Alt+letra"));
+  for (const char* keys : {"Ins, Supr", "Código y Supr"})
+    EXPECT_THAT(lookUpKeys, testing::Not(testing::Contains(keys)));
   EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
   driver.key("Esc").key("Esc");
 

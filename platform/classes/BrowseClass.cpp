@@ -462,7 +462,8 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
     const std::vector<Row> found = view_.locate(sought, sought.converted(other.value()), 1);
     fillFrom(found);
     locatedARow_ = !found.empty();
-    if (other.takesText()) window_.select(control_.name());
+    // Enter or an arrow lead into the list; Tab and the others go where they go, as from any entry.
+    if (other.takesText() && !window_.isLeavingFocus()) window_.select(control_.name());
   } else if (&other == selectButton_) {
     pick();
   }

@@ -170,7 +170,7 @@ void WindowManager::Ask() {
     window_.setChanges(guardsChanges(), guardsChanges() && holdsChanges());
     const Input input = window_.wait();
     accepting_ = nullptr;
-    refused_ = selected_ = false;
+    refused_ = selected_ = leaving_ = false;
     reportingFailure(*this, [&] { TakeEvent(input); });
     if (!closing_) keepTyping();
   }
@@ -381,7 +381,12 @@ void WindowManager::TakeEvent(const Input& input) {
 }
 
 /// False when the cursor has to stay, or was sent elsewhere.
-bool WindowManager::leaveFocus() { return acceptPending() && !selected_ && !closing_; }
+bool WindowManager::leaveFocus() {
+  leaving_ = true;
+  const bool accepted = acceptPending();
+  leaving_ = false;
+  return accepted && !selected_ && !closing_;
+}
 
 bool WindowManager::moveFocus(LiveControl& target) {
   if (&target == window_.focus()) return true;

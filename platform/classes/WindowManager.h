@@ -92,6 +92,9 @@ class WindowManager {
   /// dropped, and the cursor then leaves the button, so that no key typed ahead runs it twice.
   void runsInBulk(std::string_view buttonName) { bulk_.insert((*this)[buttonName].id()); }
 
+  /// The cursor leaves the focused control for the one that the user moves it to, and what is accepted on the way
+  /// does not take it elsewhere.
+  bool isLeavingFocus() const { return leaving_; }
   /// Puts the cursor on a control.
   void select(std::string_view name);
   /// Refuses the accept in hand, and puts the cursor on a control: by default the one being accepted.
@@ -191,6 +194,7 @@ class WindowManager {
   LiveControl* accepting_ = nullptr;
   bool refused_ = false;
   bool selected_ = false;  // an action placed the cursor, so the key that led to it does not move it
+  bool leaving_ = false;   // accepting the focused control because the cursor leaves it
   bool asked_ = false;
   bool listsOpen_ = false;
   bool closing_ = false;

@@ -404,14 +404,17 @@ bool BrowseClass::TakeEvent(const Input& input) {
       break;
     case Input::Kind::Scroll:
       if (input.index != 0) move(input.index, true);
+      showInLocator();
       break;
     case Input::Kind::ScrollTo:
       scrollTo(input.position);
+      showInLocator();
       break;
     case Input::Kind::Choose:
     case Input::Kind::DoubleClick:
     case Input::Kind::Popup:
       if (onRow && input.index != current_) highlight(input.index);
+      showInLocator();
       if (onRow && input.kind == Input::Kind::DoubleClick) activate();
       if (input.kind == Input::Kind::Popup) offerMenu();
       break;
@@ -426,12 +429,13 @@ bool BrowseClass::takeKey(const Input& input) {
   if (key == "Enter") return activate();
   if (key == "Up" || key == "Down") {
     move(key == "Up" ? -1 : 1, false);
+    showInLocator();
   } else if (key == "PgUp" || key == "PgDown") {
     move(key == "PgUp" ? -pageSize_ : pageSize_, true);
-  } else if (key == "Home" || key == "Ctrl+Home") {
-    scrollTo(0);
-  } else if (key == "End" || key == "Ctrl+End") {
-    scrollTo(1);
+    showInLocator();
+  } else if (key == "Home" || key == "Ctrl+Home" || key == "End" || key == "Ctrl+End") {
+    scrollTo(key.ends_with("Home") ? 0 : 1);
+    showInLocator();
   } else if (key == "Ins" || key == "Del") {
     Ask(key == "Ins" ? Request::Insert : Request::Delete);
   } else if (key == "Menu" || key == "Shift+F10") {
@@ -458,7 +462,8 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
     const std::vector<Row> found = view_.locate(sought, sought.converted(other.value()), 1);
     fillFrom(found);
     locatedARow_ = !found.empty();
-    if (other.takesText()) window_.select(control_.name());
+    // Enter or an arrow lead into the list; Tab and the others go where they go, as from any entry.
+    if (other.takesText() && !window_.isLeavingFocus()) window_.select(control_.name());
   } else if (&other == selectButton_) {
     pick();
   }
@@ -471,6 +476,15 @@ void BrowseClass::TakeAccepted(LiveControl& other) {
 const Field& BrowseClass::soughtBy(const LiveControl& locator) const {
   const Field* own = locator.field();
   return own && std::ranges::count(currentOrder().fields, own) > 0 ? *own : *firstFreeField();
+}
+
+/// Once the clerk moves through the rows, the locator shows the highlighted row's code: the code that it showed
+/// before names another row, and a list that follows this one shows the highlighted row's, not that code's.
+void BrowseClass::showInLocator() {
+  LiveControl* const locator = currentOrder().locator;
+  if (!locator || !locator->takesText() || locator->typed() || page_.empty()) return;
+  const std::optional<std::size_t> column = view_.indexOf(soughtBy(*locator));
+  if (column) locator->setValue(page_[current_][*column]);
 }
 
 bool BrowseClass::showsLocated(const LiveControl& locator) const {

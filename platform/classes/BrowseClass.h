@@ -171,6 +171,7 @@ class BrowseClass : public ListController {
 
   void move(int rows, bool keepSlot);
   void scrollTo(double position);
+  void showInLocator();
   void stepTo(const std::string& character);
   bool takeKey(const Input& input);
   const Field& soughtBy(const LiveControl& locator) const;

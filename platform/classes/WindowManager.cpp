@@ -170,7 +170,7 @@ void WindowManager::Ask() {
     window_.setChanges(guardsChanges(), guardsChanges() && holdsChanges());
     const Input input = window_.wait();
     accepting_ = nullptr;
-    refused_ = selected_ = false;
+    refused_ = selected_ = leaving_ = false;
     reportingFailure(*this, [&] { TakeEvent(input); });
     if (!closing_) keepTyping();
   }
@@ -381,7 +381,12 @@ void WindowManager::TakeEvent(const Input& input) {
 }
 
 /// False when the cursor has to stay, or was sent elsewhere.
-bool WindowManager::leaveFocus() { return acceptPending() && !selected_ && !closing_; }
+bool WindowManager::leaveFocus() {
+  leaving_ = true;
+  const bool accepted = acceptPending();
+  leaving_ = false;
+  return accepted && !selected_ && !closing_;
+}
 
 bool WindowManager::moveFocus(LiveControl& target) {
   if (&target == window_.focus()) return true;
@@ -532,7 +537,21 @@ WindowKeys WindowManager::keys() const {
                                               }),
           .hasList = count(ControlKind::List) > 0,
           .hasTabs = count(ControlKind::Tab) > 1,
-          .hasDropList = count(ControlKind::DropList) > 0};
+          .hasDropList = count(ControlKind::DropList) > 0,
+          .hasUpdates = std::ranges::any_of(browses_,
+                                            [](const BrowseClass* list) {
+                                              return list->updateButton(Request::Insert) ||
+                                                     list->updateButton(Request::Delete);
+                                            }),
+          .hasLookUps = std::ranges::any_of(controls,
+                                            [](const LiveControl* control) {
+                                              return control->description().isAssistant &&
+                                                     control->description().text == "...";
+                                            }),
+          .hasAssistants = count(ControlKind::DropList) > 0 ||
+                           std::ranges::any_of(
+                               controls, [](const LiveControl* control) { return control->description().isAssistant; }),
+          .repeatsFields = keyActions_.contains("Ctrl+'")};
 }
 
 /// F4 in an entry presses its "..." or calendar button, with what was typed, as a click would.

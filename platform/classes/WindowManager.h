@@ -26,10 +26,14 @@ void setSettingsInForce(INIClass* settings);
 
 /// What a window holds, for the keys that its help tells.
 struct WindowKeys {
-  bool enterAccepts = true;  // false without a default button: Enter there works a list or the button with the cursor
-  bool hasList = true;       // the keys of a list
-  bool hasTabs = true;       // Ctrl+Tab, where there is a second tab to go to
-  bool hasDropList = true;   // letters that pick an entry
+  bool enterAccepts = true;   // false without a default button: Enter there works a list or the button with the cursor
+  bool hasList = true;        // the keys of a list
+  bool hasTabs = true;        // Ctrl+Tab, where there is a second tab to go to
+  bool hasDropList = true;    // letters that pick an entry
+  bool hasUpdates = true;     // Ins and Del, where a list inserts or deletes
+  bool hasLookUps = true;     // a code typed then Tab, where an entry has its "..."
+  bool hasAssistants = true;  // F4, where an entry has its "..." or "C", or where a drop list is
+  bool repeatsFields = true;  // Ctrl+', in a form
 };
 
 /// What F1 and Alt+F11 show in a window that does not answer them itself: the help of the window of that label and
@@ -88,6 +92,9 @@ class WindowManager {
   /// dropped, and the cursor then leaves the button, so that no key typed ahead runs it twice.
   void runsInBulk(std::string_view buttonName) { bulk_.insert((*this)[buttonName].id()); }
 
+  /// The cursor leaves the focused control for the one that the user moves it to, and what is accepted on the way
+  /// does not take it elsewhere.
+  bool isLeavingFocus() const { return leaving_; }
   /// Puts the cursor on a control.
   void select(std::string_view name);
   /// Refuses the accept in hand, and puts the cursor on a control: by default the one being accepted.
@@ -187,6 +194,7 @@ class WindowManager {
   LiveControl* accepting_ = nullptr;
   bool refused_ = false;
   bool selected_ = false;  // an action placed the cursor, so the key that led to it does not move it
+  bool leaving_ = false;   // accepting the focused control because the cursor leaves it
   bool asked_ = false;
   bool listsOpen_ = false;
   bool closing_ = false;

@@ -14,7 +14,7 @@ namespace {
 enum class Where { Everywhere, InWindows, InTheMenu };
 
 /// What else the window must hold for the key to do anything.
-enum class Needs { Nothing, List, Tabs, DropList };
+enum class Needs { Nothing, List, Updates, NoUpdates, Tabs, DropList, LookUp, Assistant, Repeat };
 
 struct KeyRow {
   const char* keys;
@@ -32,19 +32,28 @@ constexpr KeyRow kKeys[] = {
     {"Esc", "Sale sin guardar", Where::InWindows},
     {"Alt+letra", "Va al campo o pulsa el botón que tiene esa letra subrayada", Where::InWindows},
     {"Alt+letra", "Abre el menú que tiene esa letra subrayada", Where::InTheMenu},
-    {"Código y Tab", "Un código que no existe abre su búsqueda en ese código", Where::InWindows},
-    {"F4", "Abre la búsqueda («...») o el calendario («C») del campo, o una lista desplegable", Where::InWindows},
+    {"Código y Tab", "Un código que no existe abre su búsqueda en ese código", Where::InWindows, Needs::LookUp},
+    {"F4", "Abre la búsqueda («...») o el calendario («C») del campo, o una lista desplegable", Where::InWindows,
+     Needs::Assistant},
     {"Letras",
      "En una lista desplegable, eligen la opción que empieza así; si ninguna empieza así, van al campo siguiente",
      Where::InWindows, Needs::DropList},
-    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado", Where::InWindows, Needs::List},
+    {"Ins, Supr", "En una lista, inserta un registro o borra el resaltado", Where::InWindows, Needs::Updates},
+    {"Flechas", "En una lista, pasan al registro anterior o al siguiente", Where::InWindows, Needs::List},
     {"RePág, AvPág", "En una lista, pasan a la página anterior o a la siguiente", Where::InWindows, Needs::List},
+    {"Inicio, Fin", "En una lista, van al primer registro o al último", Where::InWindows, Needs::List},
     {"Letras y números", "En una lista, buscan el registro que empieza así; Enter en una búsqueda toma ese código",
      Where::InWindows, Needs::List},
+    {"Código y Supr",
+     "En una lista, Supr, el menú o un botón del registro buscan antes el código escrito y actúan sobre el hallado",
+     Where::InWindows, Needs::Updates},
+    {"Código y Alt+letra",
+     "En una lista, el menú o un botón del registro buscan antes el código escrito y actúan sobre el hallado",
+     Where::InWindows, Needs::NoUpdates},
     {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows,
      Needs::List},
     {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows, Needs::Tabs},
-    {"Ctrl+'", "Repite en el campo el valor del último registro guardado", Where::InWindows},
+    {"Ctrl+'", "Repite en el campo el valor del último registro guardado", Where::InWindows, Needs::Repeat},
     {"F1, Alt+F11", "Muestra esta ayuda", Where::InWindows},
     {"F1", "Muestra esta ayuda", Where::InTheMenu},
     {"Alt+F12", "Define la seguridad de la ventana (administradores)", Where::InWindows},
@@ -83,9 +92,26 @@ Topics& topics() {
 
 bool works(const KeyRow& row, Where where, const WindowKeys& keys) {
   if (row.where != Where::Everywhere && row.where != where) return false;
-  if (row.needs == Needs::List) return keys.hasList;
-  if (row.needs == Needs::Tabs) return keys.hasTabs;
-  if (row.needs == Needs::DropList) return keys.hasDropList;
+  switch (row.needs) {
+    case Needs::Nothing:
+      return true;
+    case Needs::List:
+      return keys.hasList;
+    case Needs::Updates:
+      return keys.hasList && keys.hasUpdates;
+    case Needs::NoUpdates:
+      return keys.hasList && !keys.hasUpdates;
+    case Needs::Tabs:
+      return keys.hasTabs;
+    case Needs::DropList:
+      return keys.hasDropList;
+    case Needs::LookUp:
+      return keys.hasLookUps;
+    case Needs::Assistant:
+      return keys.hasAssistants;
+    case Needs::Repeat:
+      return keys.repeatsFields;
+  }
   return true;
 }
 

@@ -96,5 +96,27 @@ TEST_F(TabOrder, PassesTheButtonsBesideTheEntriesAndF4OpensThem) {
   EXPECT_EQ(driver.text("?LIV:GRUPO"), "F") << "the letter after the date is not lost on its button";
 }
 
+/// A code typed in a look-up's locator locates when Tab or Shift+Tab leaves it, and the cursor goes on in the window's
+/// order: it does not go back to the list, past Salir and Ayuda. Down leads into the list.
+TEST_F(TabOrder, LeavesALocatorThatWasTypedInForTheNextControl) {
+  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (1, 'P1', 'Uno', 'Proveedor'), "
+      "(2, 'P2', 'Dos', 'Proveedor'), (3, 'P3', 'Tres', 'Proveedor')");
+  const struct {
+    std::string key, focus;
+  } cases[] = {{"Tab", "?CLOSE"}, {"Shift+Tab", "?CURRENTTAB"}, {"Down", "?BROWSE:1"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.key);
+    driver.set("LIV:COMPANIA", "01").set("LIV:BODEGA", "01").open("FrmLIV", Request::Insert);
+    driver.focusOn("?LIV:IDTERCERO").keys("P\t");
+    ASSERT_EQ(driver.top(), "Qarn1:SlcPROcatg");
+    EXPECT_EQ(round("?BROWSE:1"),
+              (Texts{"?BROWSE:1", "?SELECT:2", "?CURRENTTAB", "?PRO:IDTERCERO", "?CLOSE", "?HELP"}));
+    driver.focusOn("?PRO:IDTERCERO").key("Ctrl+A").keys("P2").key(each.key);
+    EXPECT_EQ(driver.focus(), each.focus);
+    EXPECT_EQ(driver.highlighted("?BROWSE:1").front(), "P2");
+    driver.key("Esc").key("Esc");
+  }
+}
+
 }  // namespace
 }  // namespace qarn1

@@ -74,19 +74,36 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   driver.open("BrwETN").key("F1");
   EXPECT_EQ(driver.title(), "Ayuda de Estantes") << "the window's title, not its label";
   EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("estantes"));
-  EXPECT_THAT(driver.column("?TECLAS", 1),
-              testing::IsSupersetOf({"Enter", "F4", "Código y Tab", "RePág, AvPág", "Mayús+F10, Menú", "Alt+F12"}));
+  // A list without look-ups, calendars or drop lists in its window: the keys of a list, and none of a form's.
+  const Texts listKeys = driver.column("?TECLAS", 1);
+  EXPECT_THAT(listKeys, testing::IsSupersetOf({"Enter", "Ins, Supr", "Flechas", "Inicio, Fin", "RePág, AvPág",
+                                               "Código y Supr", "Mayús+F10, Menú", "Alt+F12"}));
+  for (const char* keys : {"F4", "Código y Tab", "Ctrl+'"})
+    EXPECT_THAT(listKeys, testing::Not(testing::Contains(keys)));
   EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
   EXPECT_EQ(driver.key("Enter").top(), "Qarn1:BrwETN");
 
   // A form of one tab and no list is told none of the keys that only a list or a second tab knows.
   const Texts formKeys = driver.key("Ins").key("F1").column("?TECLAS", 1);
-  EXPECT_THAT(formKeys, testing::Contains("F4"));
+  EXPECT_THAT(formKeys, testing::Contains("Ctrl+'"));
   EXPECT_EQ(driver.column("?TECLAS", 2)[std::ranges::find(formKeys, "Enter") - formKeys.begin()],
             "Acepta la ventana; sobre un botón, lo pulsa");
-  for (const char* keys : {"Ins, Supr", "RePág, AvPág", "Letras y números", "Mayús+F10, Menú", "Ctrl+Tab"}) {
+  for (const char* keys : {"Ins, Supr", "Flechas", "RePág, AvPág", "Letras y números", "Código y Supr",
+                           "Código y Alt+letra", "Mayús+F10, Menú", "Ctrl+Tab"}) {
     EXPECT_THAT(formKeys, testing::Not(testing::Contains(keys)));
   }
+  driver.key("Esc").key("Esc");
+
+  // A form with look-ups and calendars tells how to open them; a look-up, that inserts nothing, has no Ins.
+  sql("INSERT INTO PRO (CNSPRO, IDTERCERO, RAZONSOCIAL, CATEGORIA) VALUES (1, 'P1', 'Uno', 'Proveedor')");
+  driver.key("Esc").set("LIV:COMPANIA", "01").set("LIV:BODEGA", "01").open("FrmLIV", Request::Insert).key("F1");
+  EXPECT_THAT(driver.column("?TECLAS", 1), testing::IsSupersetOf({"F4", "Código y Tab", "Ctrl+'"}));
+  driver.key("Esc").focusOn("?LIV:IDTERCERO").key("F4").key("F1");
+  const Texts lookUpKeys = driver.column("?TECLAS", 1);
+  EXPECT_THAT(lookUpKeys, testing::Contains("Código y Alt+letra"));
+  for (const char* keys : {"Ins, Supr", "Código y Supr"})
+    EXPECT_THAT(lookUpKeys, testing::Not(testing::Contains(keys)));
+  EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
   driver.key("Esc").key("Esc");
 
   // The program's menu has keys of its own, and none that only a window knows.

@@ -188,6 +188,49 @@ TEST_P(Places, APickerOpenedAtAValueTakesDownAndEnterAmongTheValues) {
   }
 }
 
+/// Moved among the elements, the picker's locator names the highlighted element, whose values show below: Enter there
+/// goes on to the values shown, and a name typed there goes to that element.
+TEST_P(Places, ThePickersLocatorFollowsTheElementThatTheClerkMovesTo) {
+  const struct {
+    std::string moves;  // after "F" and Tab in a new lot's zone opened the picker at Zona's FRIO
+    std::string element;
+    Texts values;
+    std::string picked;  // then, to the end of the choice
+    TextRows saved;
+  } cases[] = {
+      {"Shift+Tab Up", "Ubicacion", {"BOG", "MED", "NORTE"}, "Enter Down Enter", {{"Ubicacion", "MED", "", ""}}},
+      {"Shift+Tab Up Up Down", "Ubicacion", {"BOG", "MED", "NORTE"}, "Enter Enter", {{"Ubicacion", "BOG", "", ""}}},
+      // From the locator, which names the element that Enter goes on from.
+      {"Shift+Tab Up Shift+Tab",
+       "Ubicacion",
+       {"BOG", "MED", "NORTE"},
+       "Enter Down Enter",
+       {{"Ubicacion", "MED", "", ""}}},
+      {"Shift+Tab Up Shift+Tab",
+       "Ubicacion",
+       {"BOG", "MED", "NORTE"},
+       "Zona Enter Down Enter",
+       {{"Zona", "FRIO", "", ""}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.moves + ", " + each.picked);
+    driver.open("BrwLIV").key("Ins").keys("L2612-904").focusOn("?LIV:GRUPO").keys("F\t");
+    ASSERT_EQ(driver.top(), "QARN0:SLCDTR");
+    std::istringstream moves(each.moves);
+    for (std::string key; moves >> key;) driver.key(key);
+    EXPECT_EQ(driver.highlighted("?BROWSE:1").front(), each.element);
+    EXPECT_EQ(driver.text("?BUSCAR"), each.element);
+    EXPECT_EQ(driver.column("?DTS", 1), each.values);
+    std::istringstream keys(each.picked);
+    for (std::string key; keys >> key;) key == "Zona" ? driver.keys(key) : driver.key(key);
+    ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
+    driver.press("?OK").press("?Close");
+    EXPECT_EQ(query("SELECT INDICEGRUPO, GRUPO, INDICESUBGRUPO, SUBGRUPO FROM LIV WHERE NROLOTE = 'L2612-904'"),
+              each.saved);
+    sql("DELETE FROM LIV WHERE NROLOTE = 'L2612-904'");
+  }
+}
+
 TEST_P(Places, ANewLotTypedAheadTakesTheValueThatDownReachesInThePicker) {
   driver.open("BrwLIV").keyAhead("Ins").keysAhead("L2612-903\t\t30.12.2026\tFRIO\tM\t").keyAhead("Down");
   driver.keysAhead("\n31.12.2028\n").settle();

@@ -3,6 +3,20 @@
 #include <algorithm>
 
 namespace qarn1 {
+namespace {
+
+/// A locator takes and shows the whole of what its field holds, whatever the width of its picture, which then only
+/// sizes it: a code cut short there would locate another row, and Del or Enter would act on that one.
+Picture pictureOf(const Control& description) {
+  const Picture picture(description.picture);
+  const Field* field = description.field;
+  if (description.isLocator && picture.isText() && field && field->isText() && picture.width() < field->width()) {
+    return Picture("@s" + std::to_string(field->width()));
+  }
+  return description.takesNegative ? picture.allowingNegative() : picture;
+}
+
+}  // namespace
 
 LiveControl::LiveControl(const Control& description, ControlKind kind, int id, std::string name, LiveControl* parent)
     : description_(&description),
@@ -11,8 +25,7 @@ LiveControl::LiveControl(const Control& description, ControlKind kind, int id, s
       name_(std::move(name)),
       parent_(parent),
       caption_(kind == description.kind ? description.text : description.promptText),
-      picture_(description.takesNegative ? Picture(description.picture).allowingNegative()
-                                         : Picture(description.picture)),
+      picture_(pictureOf(description)),
       hidden_(description.isHidden),
       disabled_(description.isDisabled && kind == description.kind),
       required_(description.isRequired),

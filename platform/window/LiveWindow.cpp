@@ -98,9 +98,8 @@ bool isSecured(const LiveControl& control) {
   return control.kind() == ControlKind::Entry || control.kind() == ControlKind::Button;
 }
 
-int maxLengthOf(const Control& control) {
+int maxLengthOf(const Control& control, const Picture& picture) {
   if (control.kind == ControlKind::TextBox) return control.field->width();
-  const Picture picture(control.picture);
   // Other pictures refuse what does not fit when it is accepted: cutting a number short would change it.
   if (!picture.isText()) return picture.width() + 16;
   return control.field->isText() ? std::min(picture.width(), control.field->width()) : picture.width();
@@ -142,7 +141,7 @@ LiveControl& LiveWindow::add(Control& control, LiveControl* parent) {
   LiveControl& live = *create(control.kind, control.name);
   live.prompt_ = prompt;
   control.id = live.id();
-  if (live.takesText()) control.maxLength = maxLengthOf(control);
+  if (live.takesText()) control.maxLength = maxLengthOf(control, live.picture());
   if (control.kind == ControlKind::List) live.list_.rows = std::make_shared<std::vector<ListRow>>();
 
   int position = 0;

@@ -121,7 +121,8 @@ Column expiryDateColumn() { return column("Fecha Vencimiento", LIV.FECHAVENCMTO,
 
 Window itemLotsWindow(std::string firstTab, std::string locatorPicture, Columns columns) {
   const Controls page = {
-      tab("?Tab1", std::move(firstTab), {asLotNumber(locator(ARTL.LOTENROINTERNO, std::move(locatorPicture)))}),
+      tab("?Tab1", std::move(firstTab),
+          {lotNumberShown(asLotNumber(locator(ARTL.LOTENROINTERNO, std::move(locatorPicture))))}),
       tab("?Tab2", "Por Fecha de Vencimiento"),
       browseList("?Browse:1", std::move(columns)),
       updateButtons(),

@@ -13,7 +13,7 @@ Window Qarn1068() {
       column("Recibido como", LIV.TIPORECIBO, "@s1"),
   };
   const Controls page = {
-      tab("?Tab1", "Por Lote", {asLotNumber(locator(LIV.LOTENROINTERNO, "@s20"))}),
+      tab("?Tab1", "Por Lote", {lotNumberShown(asLotNumber(locator(LIV.LOTENROINTERNO, "@s20")))}),
       browseList("?Browse:1", columns),
       updateButtons(),
   };

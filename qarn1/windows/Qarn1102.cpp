@@ -15,7 +15,7 @@ Window Qarn1102(Field& kind) {
       column("Unidad", ART.UND, "@s4"),
   });
   const Columns balances = {
-      column("Lote de Control", SAIL.LOTENROINTERNO, "@s20"),
+      column("Lote de Control", SAIL.LOTENROINTERNO, "@s40"),
       column("Año", SAIL.ANO, "@s4"),
       column("Mes", SAIL.MES, "@n02"),
       column("Cantidad Inicial", SAIL.Q_INICIAL, "@n12.2"),

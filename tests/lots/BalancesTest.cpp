@@ -50,6 +50,16 @@ TEST_P(Balances, LotControlHidesTheMonthsWithoutStock) {
   EXPECT_THAT(driver.close().open("SlcARTSAIL").column("?LIST", 1), ElementsAre("X#1", "X#1", "X#5", "X#9"));
 }
 
+TEST_P(Balances, TheLotColumnShowsWholeLotNumbers) {
+  const Texts lots = {"01#1#01##2026#07#01#2886001", "01#1#01##2026#07#01#2904001"};
+  sql("DELETE FROM SAIL");
+  insert("SAIL", "CNSSAIL, ARTICULO, LOTENROINTERNO, ANO, MES, EXIST",
+         {"1, 'A', '" + lots[0] + "', '2025', '03', 1", "2, 'A', '" + lots[1] + "', '2025', '03', 2"});
+  driver.open("SlcARTSAIL");
+  EXPECT_EQ(driver.column("?LIST", 1), lots);
+  EXPECT_THAT(driver.control("?LIST").cut, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, Balances, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
 
 }  // namespace

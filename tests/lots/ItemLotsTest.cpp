@@ -4,6 +4,7 @@ namespace qarn1 {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -16,6 +17,21 @@ class ItemLots : public LotsFixture {
     return query(
         "SELECT LIV.LOTENROINTERNO, NROLOTE, EXIST FROM LIV JOIN SAIL ON SAIL.LOTENROINTERNO = LIV.LOTENROINTERNO "
         "WHERE ARTICULO = 'A' AND MES = '03' ORDER BY 1");
+  }
+
+  /// Three lots of item A, with stock today, that were received on one day and so share their first twenty
+  /// characters. Answers the second.
+  std::string insertLotsOfADay() {
+    const std::string day = "01#1#01##2026#12#30#";
+    int serial = 20;
+    for (const char* time : {"2044434", "2046565", "2046567"}) {
+      const std::string lot = "'" + day + time + "'";
+      insert("LIV", "LOTENROINTERNO", {lot});
+      insert("ARTL", "ARTICULO, LOTENROINTERNO", {"'A', " + lot});
+      insert("SAIL", "CNSSAIL, ARTICULO, LOTENROINTERNO, ANO, MES, EXIST",
+             {std::to_string(++serial) + ", 'A', " + lot + ", '2025', '03', 1"});
+    }
+    return day + "2046565";
   }
 };
 
@@ -50,6 +66,45 @@ TEST_P(ItemLots, AFullLotNumberDescriptionAndPresentationShowWhole) {
   openOnItem("BrwLIV").key("Home").key("Enter");
   ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
   EXPECT_THAT(cutTexts(), IsEmpty());
+}
+
+TEST_P(ItemLots, ALocatorHoldsAWholeLotNumberAndActsOnThatLot) {
+  const std::string wanted = insertLotsOfADay();
+  const struct {
+    const char* list;
+    const char* locator;
+    const char* form;  // that Enter opens on the lot
+    const char* lotInForm;
+  } lists[] = {
+      {"BrwLIV", "?LIV:LOTENROINTERNO", "Qarn1:FrmLIV", "?LIV:LOTENROINTERNO"},
+      {"BrwARTL", "?ARTL:LOTENROINTERNO", "Qarn1:FrmARTL", "?ARTL:LOTENROINTERNO"},
+      {"BrwARTLFLA", "?ARTL:LOTENROINTERNO", "Qarn1:FrmARTL", "?ARTL:LOTENROINTERNO"},
+      {"BrwARTLLIV", "?LIV:LOTENROINTERNO", "Qarn1:FrmLIVARTL", "?LIV:LOTENROINTERNO"},
+  };
+  for (const auto& each : lists) {
+    SCOPED_TRACE(each.list);
+    openOnItem(each.list).focusOn(each.locator).keys(wanted);
+    EXPECT_EQ(driver.text(each.locator), wanted);
+    EXPECT_THAT(driver.control(each.locator).cut, IsEmpty());
+    if (driver.has("?Delete:3")) {
+      EXPECT_THAT(driver.key("Del").message(), HasSubstr(wanted));
+      driver.answer(Answer::No);
+    }
+    driver.focusOn(each.locator).key("Ctrl+A").keys(wanted + "\n\n");
+    ASSERT_EQ(driver.top(), each.form);
+    EXPECT_EQ(driver.text(each.lotInForm), wanted);
+    driver.key("Esc").key("Esc");
+  }
+}
+
+TEST_P(ItemLots, ALookUpFromALongTypedCodeShowsItWholeInItsLocator) {
+  const std::string wanted = insertLotsOfADay();
+  const std::string typed = wanted.substr(0, 25);
+  openOnItem("BrwARTL").key("Ins").focusOn("?ARTL:LOTENROINTERNO").keys(typed + "\t");
+  ASSERT_EQ(driver.top(), "Qarn1:BrwLIV");
+  EXPECT_EQ(driver.text("?LIV:LOTENROINTERNO"), typed);
+  EXPECT_THAT(driver.control("?LIV:LOTENROINTERNO").cut, IsEmpty());
+  EXPECT_EQ(driver.highlighted(kList).front(), wanted);
 }
 
 TEST_P(ItemLots, ThePlainListShowsEveryLinkInTheWorkingPeriodWithTheItemsCost) {

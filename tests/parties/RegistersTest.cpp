@@ -4,6 +4,7 @@ namespace qarn1 {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr std::string_view kList = "?BROWSE:1";
 
@@ -21,6 +22,14 @@ TEST_F(PartyRegisters, CodesAreTypedOnlyAsWideAsTheirEntries) {
   driver.press("?Close").open("BrwDCT").press("?Insert:3");
   driver.type("?DCT:CLASE_DCTO", "CC").type("?DCT:DESCRIPCION", "Cédula").press("?OK");
   EXPECT_THAT(query("SELECT CLASE_DCTO, DESCRIPCION FROM DCT"), ElementsAre(Texts{"C", "Cédula"}));
+}
+
+TEST_F(PartyRegisters, ALocatorNarrowerThanItsCodesTakesACodeWholeAndDeletesThatOne) {
+  sql("INSERT INTO CLA (CLASE, DESCRIPCION) VALUES ('AB', 'Dos'), ('ABC', 'Tres')");  // as another program writes
+  driver.open("BrwCLA").keys("ABC").key("Del");
+  EXPECT_THAT(driver.message(), HasSubstr("ABC"));
+  driver.answer(Answer::Yes);
+  EXPECT_THAT(queryColumn("SELECT CLASE FROM CLA"), ElementsAre("AB"));
 }
 
 TEST_F(PartyRegisters, ATextLongerThanItsEntrySurvivesASaveThatDidNotEditIt) {

@@ -1,13 +1,18 @@
 #include "platform/qt/Handover.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <utility>
 
 namespace qarn1 {
@@ -23,6 +28,27 @@ constexpr auto kWithdrawalInterval = 10ms;
 constexpr auto kAfterlife = 2s;
 
 constexpr const char* kRetired = "retired";
+
+/// The window that the keyboard was last asked to go to, and until when it is awaited there.
+QPointer<QWidget> keyboardBound;
+QDeadlineTimer keyboardBoundBy;
+
+/// Whether the display sends the keys to the window. Qt takes the keyboard to have come as soon as it has asked the
+/// window manager for it, which may give it much later: the display knows.
+bool hasKeyboard(const QWidget& window) {
+  if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    xcb_connection_t* connection = x11->connection();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    return reply && reply->focus == window.internalWinId();
+  }
+  return QApplication::activeWindow() == &window;
+}
+
+/// Whether the keyboard was asked to go to some other window, and has not come there yet.
+bool isKeyboardBoundElsewhere(const QWidget& window) {
+  return keyboardBound && keyboardBound != &window && !keyboardBoundBy.hasExpired() && !hasKeyboard(*keyboardBound);
+}
 
 void hideAndDelete(QWidget& window) {
   window.hide();
@@ -134,6 +160,8 @@ void Handover::activate(QWidget& window) {
   // One move at a time: a second one could overtake the first, and leave the keyboard where nobody expects it.
   if (QApplication::activeWindow() == &window || isAnyAwaitingKeyboard()) return;
   if (Handover* handover = of(window)) handover->keyboardDue_.setRemainingTime(kPatience);
+  keyboardBound = &window;
+  keyboardBoundBy.setRemainingTime(kPatience);
   window.raise();
   window.activateWindow();
 }
@@ -192,8 +220,10 @@ QWidget* Handover::heir() const {
 void Handover::withdraw() {
   if (window_.isVisible() && !leaveBy_.hasExpired()) {
     if (awaitsKeyboard()) return;
-    if (QWidget* next = heir(); next && QApplication::activeWindow() == &window_) {
-      return activate(*next);
+    // Hidden, it would lose the keys that still come to it: the display then sends them nowhere.
+    if (hasKeyboard(window_)) {
+      if (QWidget* next = heir()) return activate(*next);
+      if (isKeyboardBoundElsewhere(window_)) return;  // to a window outside its thread, such as the host's
     }
   }
   keyboardDue_ = {};

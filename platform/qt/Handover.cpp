@@ -29,10 +29,6 @@ constexpr auto kAfterlife = 2s;
 
 constexpr const char* kRetired = "retired";
 
-/// The window that the keyboard was last asked to go to, and until when it is awaited there.
-QPointer<QWidget> keyboardBound;
-QDeadlineTimer keyboardBoundBy;
-
 /// Whether the display sends the keys to the window. Qt takes the keyboard to have come as soon as it has asked the
 /// window manager for it, which may give it much later: the display knows.
 bool hasKeyboard(const QWidget& window) {
@@ -43,11 +39,6 @@ bool hasKeyboard(const QWidget& window) {
     return reply && reply->focus == window.internalWinId();
   }
   return QApplication::activeWindow() == &window;
-}
-
-/// Whether the keyboard was asked to go to some other window, and has not come there yet.
-bool isKeyboardBoundElsewhere(const QWidget& window) {
-  return keyboardBound && keyboardBound != &window && !keyboardBoundBy.hasExpired() && !hasKeyboard(*keyboardBound);
 }
 
 void hideAndDelete(QWidget& window) {
@@ -160,8 +151,6 @@ void Handover::activate(QWidget& window) {
   // One move at a time: a second one could overtake the first, and leave the keyboard where nobody expects it.
   if (QApplication::activeWindow() == &window || isAnyAwaitingKeyboard()) return;
   if (Handover* handover = of(window)) handover->keyboardDue_.setRemainingTime(kPatience);
-  keyboardBound = &window;
-  keyboardBoundBy.setRemainingTime(kPatience);
   window.raise();
   window.activateWindow();
 }
@@ -220,10 +209,11 @@ QWidget* Handover::heir() const {
 void Handover::withdraw() {
   if (window_.isVisible() && !leaveBy_.hasExpired()) {
     if (awaitsKeyboard()) return;
-    // Hidden, it would lose the keys that still come to it: the display then sends them nowhere.
+    // Hidden, it would lose the keys that still come to it: the display sends them nowhere until the keyboard has
+    // gone on, to the window beneath, or to where its thread goes on or ends.
     if (hasKeyboard(window_)) {
-      if (QWidget* next = heir()) return activate(*next);
-      if (isKeyboardBoundElsewhere(window_)) return;  // to a window outside its thread, such as the host's
+      if (QWidget* next = heir()) activate(*next);
+      return;
     }
   }
   keyboardDue_ = {};

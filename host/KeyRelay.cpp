@@ -30,7 +30,9 @@ bool KeyRelay::eventFilter(QObject* watched, QEvent* event) {
   if (const auto station = station_.lock(); station && keyboardLeft_ && !screen_.viewOf(*station)) station_.reset();
   if (station_.expired() || !watched->isWidgetType()) return false;
   if (!isInMainWindow(watched)) {
-    if (event->type() == QEvent::WindowActivate) keyboardLeft_ = true;
+    if (event->type() == QEvent::WindowActivate && isTheStations(*static_cast<QWidget*>(watched))) {
+      keyboardLeft_ = true;
+    }
     if (event->type() == QEvent::Show && !held_.empty()) {
       QMetaObject::invokeMethod(this, &KeyRelay::deliver, Qt::QueuedConnection);
     }
@@ -54,6 +56,14 @@ bool KeyRelay::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+/// Whether the window is one of the thread's. Another that takes the keyboard for a moment, such as a window of a
+/// thread that is closing, has not taken it on the way to the thread's.
+bool KeyRelay::isTheStations(const QWidget& widget) const {
+  const std::shared_ptr<Station> station = station_.lock();
+  const StationView* view = station ? screen_.viewOf(*station) : nullptr;
+  return view && view->owns(widget.window());
 }
 
 void KeyRelay::deliver() {

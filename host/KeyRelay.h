@@ -26,6 +26,7 @@ class KeyRelay : public QObject {
 
  private:
   bool isInMainWindow(const QObject* object) const;
+  bool isTheStations(const QWidget& widget) const;
   void deliver();
 
   const QtScreen& screen_;

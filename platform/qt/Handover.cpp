@@ -1,13 +1,18 @@
 #include "platform/qt/Handover.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
+#include <memory>
 #include <utility>
 
 namespace qarn1 {
@@ -23,6 +28,18 @@ constexpr auto kWithdrawalInterval = 10ms;
 constexpr auto kAfterlife = 2s;
 
 constexpr const char* kRetired = "retired";
+
+/// Whether the display sends the keys to the window. Qt takes the keyboard to have come as soon as it has asked the
+/// window manager for it, which may give it much later: the display knows.
+bool hasKeyboard(const QWidget& window) {
+  if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    xcb_connection_t* connection = x11->connection();
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    return reply && reply->focus == window.internalWinId();
+  }
+  return QApplication::activeWindow() == &window;
+}
 
 void hideAndDelete(QWidget& window) {
   window.hide();
@@ -192,8 +209,11 @@ QWidget* Handover::heir() const {
 void Handover::withdraw() {
   if (window_.isVisible() && !leaveBy_.hasExpired()) {
     if (awaitsKeyboard()) return;
-    if (QWidget* next = heir(); next && QApplication::activeWindow() == &window_) {
-      return activate(*next);
+    // Hidden, it would lose the keys that still come to it: the display sends them nowhere until the keyboard has
+    // gone on, to the window beneath, or to where its thread goes on or ends.
+    if (hasKeyboard(window_)) {
+      if (QWidget* next = heir()) activate(*next);
+      return;
     }
   }
   keyboardDue_ = {};

@@ -68,7 +68,12 @@ StationView::~StationView() {
   std::vector<Keystroke> leftover(typedInWait_.begin(), typedInWait_.end());
   leftover.insert(leftover.end(), held_.begin(), held_.end());
   QWidget* heir = cameFrom_ && cameFrom_->isVisible() ? cameFrom_.data() : outsideWindow();
-  if (heir && !dropsTyping_) Handover::handOn(std::move(leftover), *heir, keyboard_);
+  // Its windows stay until the keyboard has left them.
+  if (heir && !dropsTyping_) {
+    Handover::handOn(std::move(leftover), *heir, keyboard_);
+  } else if (heir) {
+    Handover::activate(*heir);
+  }
   if (question_) Handover::retire(*question_->widget());
   for (WindowView* window : windows_) Handover::retire(*window);
 }

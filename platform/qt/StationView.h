@@ -45,6 +45,8 @@ class StationView : public QObject {
   QuestionView* question() const { return question_; }
   /// The question, or else the last window; null when there is neither.
   QWidget* top() const;
+  /// Whether the window is one that this station shows, or has shown.
+  bool owns(const QWidget* window) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,7 +58,6 @@ class StationView : public QObject {
     return !typedInWait_.empty() && !waitingLong_ && !(question_ && questionTellsFailure_);
   }
   bool isAtRest() const;
-  bool owns(const QWidget* window) const;
   bool takeKey(QWidget& window, const QKeyEvent& event);
   bool refusesMouse(QWidget& widget, const QEvent& event);
   void takeClose(const QWidget& window);

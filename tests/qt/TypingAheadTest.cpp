@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -160,6 +161,22 @@ TEST_F(TypingAhead, AFinishedHandOverLetsTheKeysAfterItThrough) {
   typing.callOnTimeout([&] { typeText(beneath, "PT010"); });
   typing.start(0);
   EXPECT_TRUE(driver.waitUntil([&] { return beneath.typed == "PT010"; })) << beneath.typed;
+}
+
+/// A key for a shortcut of the window beneath, typed while the keys typed before it are still being passed on, takes
+/// its turn behind them, as any other key does.
+TEST_F(TypingAhead, AShortcutTypedDuringAHandOverWaitsForTheKeysBeforeIt) {
+  Beneath beneath;
+  QAction shortcut(&beneath);
+  shortcut.setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+  beneath.addAction(&shortcut);
+  QObject::connect(&shortcut, &QAction::triggered, [&] { beneath.typed += "<Alt+X>"; });
+  beneath.show();
+  beneath.activateWindow();
+  ASSERT_TRUE(driver.waitUntil([&] { return QApplication::activeWindow() == &beneath; }));
+  Handover::handOn({{Qt::Key_A, Qt::NoModifier, "a"}}, beneath);
+  pressKey(beneath, "Alt+X");
+  EXPECT_TRUE(driver.waitUntil([&] { return beneath.typed == "a<Alt+X>"; })) << beneath.typed;
 }
 
 /// The dead key of an accent reaches a thread's last window as it closes, and the keys after it the window that the

@@ -1,12 +1,14 @@
 #include "platform/classes/INIClass.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -57,6 +59,11 @@ std::string decoded(std::string_view line) {
     }
   }
   return text;
+}
+
+bool isMissing(const fs::path& path) {
+  std::error_code error;
+  return fs::status(path, error).type() == fs::file_type::not_found;
 }
 
 /// A missing file has no lines. One that cannot be read gives nothing.
@@ -147,8 +154,14 @@ Place locate(const Lines& lines, std::string_view section, std::string_view entr
 
 }  // namespace
 
+fs::path INIClass::source() const {
+  if (former_.empty() || !isMissing(path_)) return path_;
+  std::error_code error;
+  return fs::is_regular_file(former_, error) ? fs::path(former_) : fs::path(path_);
+}
+
 std::string INIClass::Fetch(std::string_view section, std::string_view entry, std::string_view fallback) const {
-  return locate(readLines(path_).value_or(Lines()), onOneLine(section), onOneLine(entry))
+  return locate(readLines(source()).value_or(Lines()), onOneLine(section), onOneLine(entry))
       .value.value_or(std::string(fallback));
 }
 
@@ -158,12 +171,17 @@ bool INIClass::Update(std::string_view section, std::string_view entry, std::str
   const std::string newValue = onOneLine(value);
 
   const std::lock_guard lock(updating);
+  if (const fs::path folder = fs::path(path_).parent_path(); !folder.empty()) {
+    std::error_code error;
+    fs::create_directories(folder, error);  // what cannot be made is told by the lock
+  }
   const FileLock held(path_);
   if (!held.isHeld()) return false;
-  std::optional<Lines> lines = readLines(path_);
+  const fs::path source = this->source();
+  std::optional<Lines> lines = readLines(source);
   if (!lines) return false;
   const Place place = locate(*lines, sectionName, entryName);
-  if (place.value == newValue) return true;
+  if (place.value == newValue && source == path_) return true;
 
   const std::string lineEnd = !lines->empty() && lines->front().ends_with("\r\n") ? "\r\n" : "\n";
   if (!lines->empty() && !lines->back().ends_with('\n')) lines->back() += lineEnd;
@@ -177,6 +195,26 @@ bool INIClass::Update(std::string_view section, std::string_view entry, std::str
     lines->push_back(line);
   }
   return writeLines(path_, *lines);
+}
+
+fs::path userSettingsFolder() {
+  // NOLINTNEXTLINE(concurrency-mt-unsafe): nothing sets the environment while the program runs.
+  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && fs::path(config).is_absolute()) {
+    return fs::path(config) / "qarn1";
+  }
+  // NOLINTNEXTLINE(concurrency-mt-unsafe)
+  const char* home = std::getenv("HOME");
+  if (!home || *home == '\0') {
+    const passwd* user = ::getpwuid(::getuid());  // NOLINT(concurrency-mt-unsafe): copied at once
+    home = user ? user->pw_dir : "/";
+  }
+  return fs::path(home) / ".config" / "qarn1";
+}
+
+std::string formerSettingsFile(std::string_view name) {
+  std::error_code error;
+  const fs::path folder = fs::current_path(error);
+  return error ? std::string() : (folder / name).string();
 }
 
 }  // namespace qarn1

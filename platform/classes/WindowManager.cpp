@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -79,6 +80,13 @@ std::string whyRefused(const LiveControl& control) {
 
 INIClass* settingsInForce() { return settings; }
 void setSettingsInForce(INIClass* inForce) { settings = inForce; }
+
+std::string settingsFileNamed(std::string_view name) {
+  const INIClass* const inForce = settingsInForce();
+  std::filesystem::path folder = inForce ? std::filesystem::path(inForce->path()).parent_path() : "";
+  if (folder.empty()) folder = userSettingsFolder();
+  return (folder / name).string();
+}
 void setHelpInForce(HelpShower shower) { helpShower = shower; }
 
 WindowManager::WindowManager(std::string label, Window structure)

@@ -23,6 +23,9 @@ class INIClass;
 /// The settings object in which every window keeps its position; null keeps none.
 INIClass* settingsInForce();
 void setSettingsInForce(INIClass* settings);
+/// Where a window keeps a settings file of its own ("CatgFUN.ini"): beside the settings in force, or, where those name
+/// no folder, in the user's settings folder.
+std::string settingsFileNamed(std::string_view name);
 
 /// What a window holds, for the keys that its help tells.
 struct WindowKeys {

@@ -23,7 +23,7 @@ class LibrarySettings {
   }
 
  private:
-  INIClass file_{"Qarn1.INI"};
+  INIClass file_{(userSettingsFolder() / "Qarn1.INI").string(), formerSettingsFile("Qarn1.INI")};
 };
 
 LibrarySettings librarySettings;

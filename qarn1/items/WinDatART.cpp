@@ -12,6 +12,9 @@ void WinDatART() {
       "de toda la bodega. «Cambios de Precios» tampoco: trabaja sobre el rango de artículos, listas de precios o "
       "monedas que se elija en su ventana.");
   duplicateButton(window, "?Button2", "ART");
+  // The clerk comes for the item shown, often with the Enter that picked it typed twice: the window opens on the
+  // item's own data, and the copy of the whole warehouse is pressed only on purpose.
+  window.onAsk([&window] { window.select("?Button3"); });
   window.opens("?Button3", BrwRDC);
   window.opens("?Button4", BrwRLP);
   window.opens("?Button5", WinChgRLP);

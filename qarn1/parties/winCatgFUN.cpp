@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/classes/INIClass.h"
 #include "qarn1/frame/Frame.h"
@@ -13,18 +12,14 @@ constexpr std::string_view kSection = "Categorias";
 constexpr std::string_view kEntry = "Funcionarios";
 constexpr std::string_view kDefaultList = "(Vendedor,Cobrador,Comprador,Encargado)";
 
-std::string categoriesPath() {
-  std::error_code error;  // leaves the bare name
-  return std::filesystem::current_path(error) / "CatgFUN.ini";
-}
-
 /// Offers the categories of "CatgFUN.ini" for the employee in the buffer, and answers in CatgLista.
 class CategoryPicker : public Procedure {
  public:
   CategoryPicker() : Procedure("winCatgFUN", Qarn1081()) {
     help(
         "Marque las categorías del funcionario con el ratón o la barra espaciadora y pulse «Procesar Marcados». "
-        "Se ofrecen las diez primeras de la entrada «Funcionarios» del archivo CatgFUN.ini, que puede editarse.");
+        "Se ofrecen las diez primeras de la entrada «Funcionarios» del archivo " +
+        file_.path() + ", que puede editarse.");
     onAsk([this] { load(); });
     // Only a missing entry is written, so what the user has saved meanwhile stays.
     onKill([this] { file_.Update(kSection, kEntry, file_.Fetch(kSection, kEntry, listRead_)); });
@@ -111,7 +106,7 @@ class CategoryPicker : public Procedure {
   }
 
   QueueList& list_ = queueList("?LIST1");
-  const INIClass file_{categoriesPath()};
+  const INIClass file_{settingsFileNamed("CatgFUN.ini"), formerSettingsFile("CatgFUN.ini")};
   std::string listRead_;  // whole, where CatgLista holds only its first 255 characters
 };
 

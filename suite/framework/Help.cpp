@@ -53,7 +53,10 @@ constexpr KeyRow kKeys[] = {
     {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows,
      Needs::List},
     {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows, Needs::Tabs},
-    {"Ctrl+'", "Repite en el campo el valor del último registro guardado", Where::InWindows, Needs::Repeat},
+    {"Ctrl+'",
+     "Repite en el campo el valor del último registro que guardó este formulario desde que se eligió en el menú la "
+     "ventana que lo abrió",
+     Where::InWindows, Needs::Repeat},
     {"F1, Alt+F11", "Muestra esta ayuda", Where::InWindows},
     {"F1", "Muestra esta ayuda", Where::InTheMenu},
     {"Alt+F12", "Define la seguridad de la ventana (administradores)", Where::InWindows},

@@ -130,9 +130,19 @@ TEST_F(Form, CancelAcceptsNothingAndPutsTheBufferBack) {
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
 }
 
-TEST_F(Form, TheHistoryKeyRepeatsTheLastRecordSaved) {
+/// The record lives as long as the thread that saved it, which in the host is one choice of the menu: the list opened
+/// again on that thread still has it, and another thread starts with none.
+TEST_F(Form, TheHistoryKeyRepeatsTheLastRecordSavedOnTheSameThread) {
   driver.open("BrwETN").key("Ins").keys("C1\tVidrio\n").key("Ins").keys("C2\t").key("Ctrl+'").key("Enter");
   EXPECT_THAT(driver.highlighted(kList), ElementsAre("C2", "Vidrio"));
+  driver.key("Esc").open("BrwETN").key("Ins").keys("C3\t").key("Ctrl+'");
+  EXPECT_EQ(driver.text("?ETN:DESCRIPCION"), "Vidrio");
+  driver.key("Esc").key("Esc");
+
+  WindowDriver other;
+  other.open("BrwETN").key("Ins").keys("C4\t").key("Ctrl+'");
+  EXPECT_EQ(other.text("?ETN:DESCRIPCION"), "");
+  other.key("Esc").key("Esc");
 }
 
 TEST_F(Form, ClosingEverythingKnowsOfWhatAFormHoldsAndKeepsWhereTheWindowsWere) {

@@ -112,6 +112,15 @@ TEST_F(ItemLists, OnlyAFormulationIsShownAsATree) {
   EXPECT_EQ(driver.top(), "Qarn1:WinTreePOCO");
 }
 
+/// They are the item's own: the copy of the whole warehouse stays first, but an Enter typed ahead after the pick of
+/// the item must not open it.
+TEST_F(ItemLists, TheComplementaryDataOpenOnTheItemsOwnDescriptions) {
+  driver.open("BrwART").press("?Button15");
+  EXPECT_EQ(driver.focus(), "?BUTTON3");
+  EXPECT_EQ(driver.key("Enter").top(), "Qarn1:BrwRDC");
+  EXPECT_EQ(driver.close().key("Shift+Tab").focus(), "?BUTTON2");
+}
+
 TEST_F(ItemLists, TheComplementaryDataOpenOnTheHighlightedItem) {
   driver.open("BrwART").key("Down").press("?Button15").set("GLO:COPIA", "GSA");
   EXPECT_EQ(driver.text("?ART:DESCRIPCION"), "Jarabe");

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/classes/INIClass.h"
+#include "platform/classes/WindowManager.h"
 #include "qarn1/parties/CategoryList.h"
 #include "tests/support/WindowTest.h"
 
@@ -27,20 +30,37 @@ TEST(CategoryWords, ComeFromBetweenTheDelimitersOfAnyList) {
   for (const auto& [list, words] : cases) EXPECT_EQ(categoryWords(list), words) << list;
 }
 
-/// Works in a folder of its own, whose path is well over a hundred characters long.
+/// Works in a folder of its own, whose path is well over a hundred characters long, with the settings in a folder
+/// within it.
 class Categories : public WindowTest {
  protected:
   Categories() {
-    fs::create_directory(folder_);
+    fs::create_directories(kept().parent_path());
     fs::current_path(folder_);
+    setSettingsInForce(&settings_);
   }
-  ~Categories() override { fs::current_path(before_); }
+  ~Categories() override {
+    setSettingsInForce(earlierSettings_);
+    fs::current_path(before_);
+  }
 
-  void write(const std::string& text) { std::ofstream(folder_ / "CatgFUN.ini") << text; }
+  static void write(const std::string& text, const fs::path& file) { std::ofstream(file) << text; }
+  void write(const std::string& text) { write(text, kept()); }
   void writeList(const std::string& list) { write("[Categorias]\nFuncionarios=" + list + "\n"); }
   std::string read() {
-    std::ifstream file(folder_ / "CatgFUN.ini");
+    std::ifstream file(kept());
     return {std::istreambuf_iterator<char>(file), {}};
+  }
+  fs::path kept() const { return folder_ / "config" / "CatgFUN.ini"; }
+  /// Where earlier versions kept it.
+  fs::path former() const { return folder_ / "CatgFUN.ini"; }
+  Texts filesInTheCurrentFolder() const {
+    Texts names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
   }
 
   WindowDriver& openFor(const std::string& held) { return driver.set("FUN:CATEGORIA", held).open("winCatgFUN"); }
@@ -63,14 +83,31 @@ class Categories : public WindowTest {
  private:
   fs::path before_ = fs::current_path();
   fs::path folder_ = fs::path(database.folder()) / std::string(120, 'c');
+  INIClass settings_{(folder_ / "config" / "Qarn1.INI").string()};
+  INIClass* earlierSettings_ = settingsInForce();
 };
 
-TEST_F(Categories, TheFirstRunOffersTheDefaultListAndStoresIt) {
+TEST_F(Categories, TheFirstRunOffersTheDefaultListAndStoresItWithTheSettings) {
   openFor("(cobradores)");
   EXPECT_THAT(driver.column("?LIST1", 1), ElementsAre("Vendedor", "Cobrador", "Comprador", "Encargado"));
   EXPECT_THAT(marked(), ElementsAre("Cobrador"));
   EXPECT_EQ(resultOf("?Button3"), "(Cobrador)");
   EXPECT_EQ(read(), "[Categorias]\nFuncionarios=(Vendedor,Cobrador,Comprador,Encargado)\n");
+  EXPECT_THAT(filesInTheCurrentFolder(), ElementsAre("config"));
+}
+
+/// Earlier versions kept the list in the folder that the program was started from: it is taken from there once.
+TEST_F(Categories, TheListThatWasKeptInTheCurrentFolderIsTakenOver) {
+  write("; mía\n[Categorias]\nFuncionarios=(Uno,Dos)\n", former());
+  openFor("(Dos)");
+  EXPECT_THAT(marked(), ElementsAre("Dos"));
+  driver.press("?Close");
+  EXPECT_EQ(read(), "; mía\n[Categorias]\nFuncionarios=(Uno,Dos)\n");
+  EXPECT_THAT(filesInTheCurrentFolder(), ElementsAre("CatgFUN.ini", "config"));
+
+  write("[Categorias]\nFuncionarios=(Tres)\n", former());
+  openFor("");
+  EXPECT_THAT(driver.column("?LIST1", 1), ElementsAre("Uno", "Dos"));
 }
 
 TEST_F(Categories, RowsAreMarkedByMouseSpaceBarAndButtons) {
@@ -118,7 +155,8 @@ TEST_F(Categories, ARefusedUserWritesNoFile) {
   setRights(std::nullopt);
   openFor("");
   if (driver.messageBox()) driver.answer();
-  EXPECT_FALSE(fs::exists("CatgFUN.ini"));
+  EXPECT_FALSE(fs::exists(kept()));
+  EXPECT_THAT(filesInTheCurrentFolder(), ElementsAre("config"));
 }
 
 TEST_F(Categories, TheEmployeeFormTakesOnlyAPickThatBringsSomething) {

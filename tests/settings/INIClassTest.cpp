@@ -86,8 +86,33 @@ TEST_F(SettingsFile, LosesNoUpdateBetweenProcesses) {
   EXPECT_EQ(kept, kProcesses * kEntries);
 }
 
+/// Where an earlier version kept the file, in the folder that the program was started from: it stands in until the
+/// first update, which writes what it held, with the update, where the file belongs. It is left as it was.
+TEST_F(SettingsFile, TakesOverTheFileThatWasKeptElsewhere) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(testing::TempDir()) / ("qarn1-moved-" + std::to_string(getpid()));
+  const fs::path former = folder / "before" / "CatgFUN.ini";
+  fs::create_directories(former.parent_path());
+  std::ofstream(former) << "; mine\n[Categorias]\nFuncionarios=(Uno)\n";
+  const INIClass moved((folder / "new" / "config" / "CatgFUN.ini").string(), former.string());
+
+  EXPECT_EQ(moved.Fetch("Categorias", "Funcionarios"), "(Uno)");
+  EXPECT_FALSE(fs::exists(moved.path()));
+  EXPECT_TRUE(moved.Update("Categorias", "Funcionarios", "(Uno)"));  // unchanged, and still taken over
+  EXPECT_TRUE(moved.Update("Otra", "x", "1"));
+  std::ifstream file(moved.path());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+            "; mine\n[Categorias]\nFuncionarios=(Uno)\n[Otra]\nx=1\n");
+  std::ofstream(former) << "[Categorias]\nFuncionarios=(Dos)\n";
+  EXPECT_EQ(moved.Fetch("Categorias", "Funcionarios"), "(Uno)");
+  EXPECT_EQ(std::distance(fs::directory_iterator(former.parent_path()), fs::directory_iterator()), 1);
+  fs::remove_all(folder);
+}
+
 TEST_F(SettingsFile, SaysWhenItCannotBeWritten) {
+  write("");
   EXPECT_FALSE(INIClass(settings_.path() + "/no/folder.ini").Update("A", "x", "1"));
+  std::filesystem::remove(settings_.path());
   std::filesystem::create_directory(settings_.path());
   EXPECT_FALSE(settings_.Update("A", "x", "1"));
   EXPECT_EQ(settings_.Fetch("A", "x", "fallback"), "fallback");

@@ -98,7 +98,10 @@ class KeysHandedOn : public QObject {
     keys_.pop_front();
     QWidget* receiver = QApplication::activePopupWidget();
     if (!receiver) receiver = QApplication::focusWidget();
-    if (!receiver) receiver = heir_.focusWidget() ? heir_.focusWidget() : &heir_;
+    // A window that has closed takes no more keys, though it may still have the keyboard.
+    if (!receiver || ownerWindow(*receiver)->property(kRetired).toBool()) {
+      receiver = heir_.focusWidget() ? heir_.focusWidget() : &heir_;
+    }
     // Sent, not typed, it is first offered as a shortcut, as a typed key is.
     QKeyEvent press = key.event();
     {
@@ -135,8 +138,9 @@ Handover* Handover::of(const QWidget& window) {
 
 bool Handover::isAnyAwaitingKeyboard() {
   return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
+    // One that has closed waits for the keyboard only to pass it on.
     const Handover* handover = of(*window);
-    return handover && handover->awaitsKeyboard();
+    return handover && !handover->retired_ && handover->awaitsKeyboard();
   });
 }
 

@@ -57,6 +57,12 @@ BrowseClass& BrowseClass::stepping() {
   return *this;
 }
 
+bool BrowseClass::stepsIn(const Order& order) { return !order.locator || !order.locator->takesText() || order.steps; }
+
+bool BrowseClass::locates() const { return !std::ranges::all_of(orders_, stepsIn); }
+
+bool BrowseClass::steps() const { return std::ranges::any_of(orders_, stepsIn); }
+
 BrowseClass& BrowseClass::range(std::vector<RangeTerm> terms) {
   range_ = std::move(terms);
   return *this;
@@ -442,7 +448,7 @@ bool BrowseClass::takeKey(const Input& input) {
     offerMenu();
   } else if (isBlank(input.text) || static_cast<unsigned char>(input.text.front()) < ' ') {
     return false;
-  } else if (LiveControl* locator = currentOrder().locator; locator && locator->takesText() && !currentOrder().steps) {
+  } else if (LiveControl* locator = currentOrder().locator; !stepsIn(currentOrder())) {
     if (!locator->isReachable()) return false;
     locator->type(input.text);
     window_.select(locator->name());

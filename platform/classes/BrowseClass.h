@@ -129,6 +129,9 @@ class BrowseClass : public ListController {
 
   /// The button of an update; null when the list has none, or no longer offers it.
   LiveControl* updateButton(Request request) const;
+  /// Whether text typed in the list goes to a locator entry in some order, and whether a character steps in some other.
+  bool locates() const;
+  bool steps() const;
   /// Takes an update away from its button, key, double click and menu alike.
   void withdraw(Request request);
 
@@ -148,6 +151,7 @@ class BrowseClass : public ListController {
   enum class Direction { Forwards, Backwards };
 
   const Order& currentOrder() const { return orders_[order_]; }
+  static bool stepsIn(const Order& order);
   const Field* firstFreeField() const { return firstFreeField(currentOrder()); }
   const Field* firstFreeField(const Order& order) const;
   void takeOrderOf(const Field* code);

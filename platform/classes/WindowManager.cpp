@@ -544,6 +544,8 @@ WindowKeys WindowManager::keys() const {
                                                        control->description().isDefault;
                                               }),
           .hasList = count(ControlKind::List) > 0,
+          .hasLocator = std::ranges::any_of(browses_, &BrowseClass::locates),
+          .hasStepping = std::ranges::any_of(browses_, &BrowseClass::steps),
           .hasTabs = count(ControlKind::Tab) > 1,
           .hasDropList = count(ControlKind::DropList) > 0,
           .hasUpdates = std::ranges::any_of(browses_,

@@ -31,6 +31,8 @@ std::string settingsFileNamed(std::string_view name);
 struct WindowKeys {
   bool enterAccepts = true;   // false without a default button: Enter there works a list or the button with the cursor
   bool hasList = true;        // the keys of a list
+  bool hasLocator = true;     // text typed in a list goes to its locator entry, in some order
+  bool hasStepping = true;    // a character typed in a list steps to a row that begins with it, in some order
   bool hasTabs = true;        // Ctrl+Tab, where there is a second tab to go to
   bool hasDropList = true;    // letters that pick an entry
   bool hasUpdates = true;     // Ins and Del, where a list inserts or deletes

@@ -31,7 +31,9 @@ void place(QWidget& window, const std::optional<Placement>& remembered, bool res
   if (remembered) {
     const QPoint corner(remembered->x, remembered->y);
     if (const QScreen* screen = QApplication::screenAt(corner)) {
-      const QSize size(remembered->width, remembered->height);
+      // Never smaller than the window needs to show what it holds this time: the same window may hold more rows
+      // than when its size was kept.
+      const QSize size = QSize(remembered->width, remembered->height).expandedTo(window.size());
       if (resizable && !size.isEmpty()) window.resize(size.boundedTo(screen->availableSize() - kFrame));
       moveWithin(window, corner, screen->availableGeometry());
       return;

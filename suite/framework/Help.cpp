@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <ranges>
 
 #include "platform/classes/StandardControls.h"
 #include "platform/classes/WindowManager.h"
@@ -14,7 +15,20 @@ namespace {
 enum class Where { Everywhere, InWindows, InTheMenu };
 
 /// What else the window must hold for the key to do anything.
-enum class Needs { Nothing, List, Updates, NoUpdates, Tabs, DropList, LookUp, Assistant, Repeat };
+enum class Needs {
+  Nothing,
+  List,
+  Updates,
+  Locator,
+  Stepping,
+  LocatedUpdates,
+  LocatedNoUpdates,
+  Tabs,
+  DropList,
+  LookUp,
+  Assistant,
+  Repeat
+};
 
 struct KeyRow {
   const char* keys;
@@ -24,6 +38,7 @@ struct KeyRow {
 };
 
 constexpr const char* kEnter = "Enter";
+constexpr int kTextWidth = 84;  // of the window's own lines
 
 constexpr KeyRow kKeys[] = {
     {"Tab, Mayús+Tab", "Pasa al campo siguiente o al anterior", Where::InWindows},
@@ -42,14 +57,19 @@ constexpr KeyRow kKeys[] = {
     {"Flechas", "En una lista, pasan al registro anterior o al siguiente", Where::InWindows, Needs::List},
     {"RePág, AvPág", "En una lista, pasan a la página anterior o a la siguiente", Where::InWindows, Needs::List},
     {"Inicio, Fin", "En una lista, van al primer registro o al último", Where::InWindows, Needs::List},
-    {"Letras y números", "En una lista, buscan el registro que empieza así; Enter en una búsqueda toma ese código",
-     Where::InWindows, Needs::List},
+    {"Letras y números",
+     "En una lista con campo de búsqueda, buscan el registro que empieza así; Enter en una búsqueda toma ese código",
+     Where::InWindows, Needs::Locator},
+    {"Letra o número",
+     "En una lista sin campo de búsqueda, pasa al primer registro que empieza así, o al siguiente si el resaltado ya "
+     "empieza así; cada tecla busca sola, sin las anteriores",
+     Where::InWindows, Needs::Stepping},
     {"Código y Supr",
      "En una lista, Supr, el menú o un botón del registro buscan antes el código escrito y actúan sobre el hallado",
-     Where::InWindows, Needs::Updates},
+     Where::InWindows, Needs::LocatedUpdates},
     {"Código y Alt+letra",
      "En una lista, el menú o un botón del registro buscan antes el código escrito y actúan sobre el hallado",
-     Where::InWindows, Needs::NoUpdates},
+     Where::InWindows, Needs::LocatedNoUpdates},
     {"Mayús+F10, Menú", "En una lista, abre su menú de opciones en el registro resaltado", Where::InWindows,
      Needs::List},
     {"Ctrl+Tab", "Pasa a la pestaña siguiente", Where::InWindows, Needs::Tabs},
@@ -102,8 +122,14 @@ bool works(const KeyRow& row, Where where, const WindowKeys& keys) {
       return keys.hasList;
     case Needs::Updates:
       return keys.hasList && keys.hasUpdates;
-    case Needs::NoUpdates:
-      return keys.hasList && !keys.hasUpdates;
+    case Needs::Locator:
+      return keys.hasList && keys.hasLocator;
+    case Needs::Stepping:
+      return keys.hasList && keys.hasStepping;
+    case Needs::LocatedUpdates:
+      return keys.hasList && keys.hasLocator && keys.hasUpdates;
+    case Needs::LocatedNoUpdates:
+      return keys.hasList && keys.hasLocator && !keys.hasUpdates;
     case Needs::Tabs:
       return keys.hasTabs;
     case Needs::DropList:
@@ -116,6 +142,27 @@ bool works(const KeyRow& row, Where where, const WindowKeys& keys) {
       return keys.repeatsFields;
   }
   return true;
+}
+
+/// The lines that a text takes, wrapped at blanks, in a box `width` characters wide; a little narrower than the box,
+/// since wide letters take more room than the usual ones.
+int wrappedLines(std::string_view text, int width) {
+  const int room = width - width / 16;
+  int lines = 0;
+  for (const auto paragraph : std::views::split(text, '\n')) {
+    int used = 0;
+    ++lines;
+    for (const auto word : std::views::split(paragraph, ' ')) {
+      const int length = characterCount(std::string_view(word.begin(), word.end()));
+      if (used > 0 && used + 1 + length > room) {
+        ++lines;
+        used = length;
+      } else {
+        used += (used > 0 ? 1 : 0) + length;
+      }
+    }
+  }
+  return lines;
 }
 
 void showHelp(std::string_view topic, std::string_view title, Where where, const WindowKeys& keys) {
@@ -135,7 +182,7 @@ void showHelp(std::string_view topic, std::string_view title, Where where, const
   WindowManager help(
       "KPW81:O_TRAERTF",
       window("Ayuda de " + trim(title),
-             {textBox(text).readOnly().size(84, 7),
+             {textBox(text).readOnly().size(kTextWidth, std::clamp(wrappedLines(trim(text.text()), kTextWidth), 2, 7)),
               list("?TECLAS", {column("Tecla", key, "@s18"), column("Qué hace", effect, "@s" + std::to_string(widest))})
                   .size(widest + 24, static_cast<int>(rows.size())),
               line({spring(), closeButton().asDefault()})}));

@@ -63,6 +63,16 @@ bool cutsText(QWidget* widget, const QString& text) {
   return false;
 }
 
+/// Rows that lie, wholly or in part, outside the list's visible height.
+void readUnseenRows(const RowsView& list, ShownControl& shown) {
+  const QRect room = list.viewport()->rect();
+  for (const QModelIndex& row : unfoldedRows(list)) {
+    const QRect place = list.visualRect(row);
+    if (place.top() < room.top() || place.bottom() > room.bottom())
+      shown.unseen.push_back(row.data().toString().toStdString());
+  }
+}
+
 void readList(const RowsView& list, ShownControl& shown) {
   const ListModel& model = list.rows();
   const int columns = model.columnCount({});
@@ -82,7 +92,9 @@ void readList(const RowsView& list, ShownControl& shown) {
     shown.colours.push_back(model.rows()[ListModel::numberOf(row)].colours);
     if (list.selectionModel()->isSelected(row)) shown.index = static_cast<int>(shown.rows.size());
   }
-  if (list.isVisible()) readCutCells(list, shown);
+  if (!list.isVisible()) return;
+  readCutCells(list, shown);
+  readUnseenRows(list, shown);
 }
 
 /// False for a widget that offers no choices.

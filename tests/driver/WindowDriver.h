@@ -48,6 +48,8 @@ struct ShownControl {
 
   /// The texts that it shows cut at its present size: its own, a heading's, or a cell's.
   Texts cut;
+  /// Of a list: the first cell of each row that its visible height does not show whole, without scrolling.
+  Texts unseen;
 };
 
 struct ShownMessage {

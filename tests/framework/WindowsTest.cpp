@@ -71,6 +71,18 @@ TEST_F(FrameworkWindows, TheSecurityDialogChecksTheRightItself) {
 }
 
 TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
+  // Every row of the keys shows whole as the help opens, with no scrolling and nothing cut.
+  const auto expectEveryRowWhole = [this](const std::string& window) {
+    const ShownControl keys = driver.control("?TECLAS");
+    EXPECT_THAT(keys.cut, IsEmpty()) << window;
+    EXPECT_THAT(keys.unseen, IsEmpty()) << window;
+  };
+  // One help window serves every window and keeps the size that it last had: a list's help, longer than the menu's,
+  // still shows all of its rows.
+  driver.run([] { helpOnTheMenu("Qarn1_Principal", "Qarn1"); }).key("Esc").open("BrwLIV").key("F1");
+  expectEveryRowWhole("BrwLIV");
+  driver.key("Esc").key("Esc");
+
   driver.open("BrwETN").key("F1");
   EXPECT_EQ(driver.title(), "Ayuda de Estantes") << "the window's title, not its label";
   EXPECT_THAT(driver.text("?TEXTO"), HasSubstr("estantes"));
@@ -80,7 +92,7 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
                                                "Código y Supr", "Mayús+F10, Menú", "Alt+F12"}));
   for (const char* keys : {"F4", "Código y Tab", "Ctrl+'"})
     EXPECT_THAT(listKeys, testing::Not(testing::Contains(keys)));
-  EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
+  expectEveryRowWhole("BrwETN");
   EXPECT_EQ(driver.key("Enter").top(), "Qarn1:BrwETN");
 
   // A form of one tab and no list is told none of the keys that only a list or a second tab knows.
@@ -88,10 +100,11 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   EXPECT_THAT(formKeys, testing::Contains("Ctrl+'"));
   EXPECT_EQ(driver.column("?TECLAS", 2)[std::ranges::find(formKeys, "Enter") - formKeys.begin()],
             "Acepta la ventana; sobre un botón, lo pulsa");
-  for (const char* keys : {"Ins, Supr", "Flechas", "RePág, AvPág", "Letras y números", "Código y Supr",
-                           "Código y Alt+letra", "Mayús+F10, Menú", "Ctrl+Tab"}) {
+  for (const char* keys : {"Ins, Supr", "Flechas", "RePág, AvPág", "Letras y números", "Letra o número",
+                           "Código y Supr", "Código y Alt+letra", "Mayús+F10, Menú", "Ctrl+Tab"}) {
     EXPECT_THAT(formKeys, testing::Not(testing::Contains(keys)));
   }
+  expectEveryRowWhole("FrmETN");
   driver.key("Esc").key("Esc");
 
   // A form with look-ups and calendars tells how to open them; a look-up, that inserts nothing, has no Ins.
@@ -103,7 +116,7 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   EXPECT_THAT(lookUpKeys, testing::Contains("Código y Alt+letra"));
   for (const char* keys : {"Ins, Supr", "Código y Supr"})
     EXPECT_THAT(lookUpKeys, testing::Not(testing::Contains(keys)));
-  EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
+  expectEveryRowWhole("SlcPROcatg");
   driver.key("Esc").key("Esc");
 
   // The program's menu has keys of its own, and none that only a window knows.
@@ -112,7 +125,7 @@ TEST_F(FrameworkWindows, HelpShowsTheProceduresLinesAndTheKeys) {
   const Texts keys = driver.column("?TECLAS", 1);
   EXPECT_THAT(keys, testing::AllOf(testing::Contains("Enter"), testing::Not(testing::Contains("Ctrl+'")),
                                    testing::Not(testing::Contains("Alt+F12")), testing::Not(testing::Contains("F4"))));
-  EXPECT_THAT(driver.control("?TECLAS").cut, IsEmpty());
+  expectEveryRowWhole("the menu");
   driver.key("Esc");
 }
 

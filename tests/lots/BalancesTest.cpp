@@ -60,6 +60,20 @@ TEST_P(Balances, TheLotColumnShowsWholeLotNumbers) {
   EXPECT_THAT(driver.control("?LIST").cut, testing::IsEmpty());
 }
 
+/// The lot list has no locator entry: each character typed in it steps on its own, typed ahead or not, and its
+/// help says so beside the locator of the item list.
+TEST_P(Balances, EachCharacterStepsInTheLotListAsItsHelpTells) {
+  driver.open("SlcARTSAIL").choose("?LIST", 1);
+  ASSERT_THAT(driver.column("?LIST", 1), ElementsAre("X#1", "X#1", "X#3", "X#5", "X#9"));
+  const std::pair<const char*, int> cases[] = {{"XXX", 4}, {"X", 5}, {"X", 1}, {"X#5", 1}};
+  for (const auto& [typed, row] : cases) EXPECT_EQ(driver.keys(typed).row("?LIST"), row) << typed;
+  EXPECT_EQ(driver.key("Enter").key("Del").highlighted("?LIST").front(), "X#1");
+
+  const Texts keys = driver.key("F1").column("?TECLAS", 1);
+  EXPECT_THAT(keys, testing::IsSupersetOf({"Letras y números", "Letra o número"}));
+  EXPECT_THAT(keys, testing::Not(testing::Contains("Código y Supr")));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Balances, testing::ValuesIn(testBackends()), testing::PrintToStringParamName());
 
 }  // namespace

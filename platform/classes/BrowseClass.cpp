@@ -349,12 +349,14 @@ void BrowseClass::Reset() {
       openedAtCode_ = !firstFreeField()->isBlank();
       return fillAtBuffer();
     }
-    return fill(nullptr, 0);
+    fill(nullptr, 0);
+  } else if (const std::optional<Row> stored = page_.empty() ? std::nullopt : view_.reread(page_[current_])) {
+    // The row may have been changed, and have another place in the order.
+    fill(&*stored, current_);
+  } else {
+    refill();
   }
-  // The row may have been changed, and have another place in the order.
-  const std::optional<Row> stored = page_.empty() ? std::nullopt : view_.reread(page_[current_]);
-  if (stored) return fill(&*stored, current_);
-  refill();
+  showInLocator();
 }
 
 // Moving
@@ -478,8 +480,9 @@ const Field& BrowseClass::soughtBy(const LiveControl& locator) const {
   return own && std::ranges::count(currentOrder().fields, own) > 0 ? *own : *firstFreeField();
 }
 
-/// Once the clerk moves through the rows, the locator shows the highlighted row's code: the code that it showed
-/// before names another row, and a list that follows this one shows the highlighted row's, not that code's.
+/// Once the clerk moves through the rows, or the list is read again, the locator shows the highlighted row's code: the
+/// code that it showed before names another row, and a list that follows this one shows the highlighted row's, not that
+/// code's.
 void BrowseClass::showInLocator() {
   LiveControl* const locator = currentOrder().locator;
   if (!locator || !locator->takesText() || locator->typed() || page_.empty()) return;
@@ -578,6 +581,8 @@ void BrowseClass::Ask(Request request) {
   } else {
     refill();
   }
+  // What Del and the buttons act on next is the row highlighted now, whose code the locator shows.
+  showInLocator();
   for (BrowseClass* above = parent_; above; above = above->parent_) above->UpdateBuffer();
 }
 

@@ -331,14 +331,20 @@ void BrowseClass::open() {
   applyRange();
   hasBeenRead_ = true;
   if (!startAtBuffer_ && !isSelecting()) return fill(nullptr, 0);
+  // Opened at a code of the lists that follow it, the locator shows that code as it was typed, not this row's: they
+  // read their rows into the buffer that holds it.
+  std::optional<Value> typed;
   if (isSelecting()) {
     const Field* sought = OpeningAt::take();
     // A caller that looks up a code of this list's own table takes its row; the lists that follow it only show.
     picksOwnRow_ = sought && std::ranges::count(table_.fields(), sought) > 0;
     seeksAnotherCode_ = sought && !picksOwnRow_;
+    if (seeksAnotherCode_ && !sought->isBlank()) typed = sought->value();
     takeOrderOf(sought);
   }
   fillAtBuffer();
+  LiveControl* const locator = currentOrder().locator;
+  if (typed && locator && locator->takesText()) locator->setValue(*typed);
 }
 
 void BrowseClass::Reset() {

@@ -489,10 +489,19 @@ const Field& BrowseClass::soughtBy(const LiveControl& locator) const {
 /// Once the clerk moves through the rows, or the list is read again, the locator shows the highlighted row's code: the
 /// code that it showed before names another row, and a list that follows this one shows the highlighted row's, not that
 /// code's.
+/// An order without a locator of its own has the first order's, which the window may still seek by: it shows the
+/// code of its own field.
 void BrowseClass::showInLocator() {
-  LiveControl* const locator = currentOrder().locator;
-  if (!locator || !locator->takesText() || locator->typed() || page_.empty()) return;
-  const std::optional<std::size_t> column = view_.indexOf(soughtBy(*locator));
+  LiveControl* locator = currentOrder().locator;
+  const Field* shown = locator ? &soughtBy(*locator) : nullptr;
+  if (!locator) {
+    const auto located = std::ranges::find_if(orders_, [](const Order& order) { return order.locator; });
+    if (located == orders_.end()) return;
+    locator = located->locator;
+    shown = locator->field();
+  }
+  if (!shown || !locator->takesText() || locator->typed() || page_.empty()) return;
+  const std::optional<std::size_t> column = view_.indexOf(*shown);
   if (column) locator->setValue(page_[current_][*column]);
 }
 

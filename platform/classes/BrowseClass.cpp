@@ -337,14 +337,20 @@ void BrowseClass::open() {
   applyRange();
   hasBeenRead_ = true;
   if (!startAtBuffer_ && !isSelecting()) return fill(nullptr, 0);
+  // Opened at a code of the lists that follow it, the locator shows that code as it was typed, not this row's: they
+  // read their rows into the buffer that holds it.
+  std::optional<Value> typed;
   if (isSelecting()) {
     const Field* sought = OpeningAt::take();
     // A caller that looks up a code of this list's own table takes its row; the lists that follow it only show.
     picksOwnRow_ = sought && std::ranges::count(table_.fields(), sought) > 0;
     seeksAnotherCode_ = sought && !picksOwnRow_;
+    if (seeksAnotherCode_ && !sought->isBlank()) typed = sought->value();
     takeOrderOf(sought);
   }
   fillAtBuffer();
+  LiveControl* const locator = currentOrder().locator;
+  if (typed && locator && locator->takesText()) locator->setValue(*typed);
 }
 
 void BrowseClass::Reset() {
@@ -355,12 +361,14 @@ void BrowseClass::Reset() {
       openedAtCode_ = !firstFreeField()->isBlank();
       return fillAtBuffer();
     }
-    return fill(nullptr, 0);
+    fill(nullptr, 0);
+  } else if (const std::optional<Row> stored = page_.empty() ? std::nullopt : view_.reread(page_[current_])) {
+    // The row may have been changed, and have another place in the order.
+    fill(&*stored, current_);
+  } else {
+    refill();
   }
-  // The row may have been changed, and have another place in the order.
-  const std::optional<Row> stored = page_.empty() ? std::nullopt : view_.reread(page_[current_]);
-  if (stored) return fill(&*stored, current_);
-  refill();
+  showInLocator();
 }
 
 // Moving
@@ -484,12 +492,22 @@ const Field& BrowseClass::soughtBy(const LiveControl& locator) const {
   return own && std::ranges::count(currentOrder().fields, own) > 0 ? *own : *firstFreeField();
 }
 
-/// Once the clerk moves through the rows, the locator shows the highlighted row's code: the code that it showed
-/// before names another row, and a list that follows this one shows the highlighted row's, not that code's.
+/// Once the clerk moves through the rows, or the list is read again, the locator shows the highlighted row's code: the
+/// code that it showed before names another row, and a list that follows this one shows the highlighted row's, not that
+/// code's.
+/// An order without a locator of its own has the first order's, which the window may still seek by: it shows the
+/// code of its own field.
 void BrowseClass::showInLocator() {
-  LiveControl* const locator = currentOrder().locator;
-  if (!locator || !locator->takesText() || locator->typed() || page_.empty()) return;
-  const std::optional<std::size_t> column = view_.indexOf(soughtBy(*locator));
+  LiveControl* locator = currentOrder().locator;
+  const Field* shown = locator ? &soughtBy(*locator) : nullptr;
+  if (!locator) {
+    const auto located = std::ranges::find_if(orders_, [](const Order& order) { return order.locator; });
+    if (located == orders_.end()) return;
+    locator = located->locator;
+    shown = locator->field();
+  }
+  if (!shown || !locator->takesText() || locator->typed() || page_.empty()) return;
+  const std::optional<std::size_t> column = view_.indexOf(*shown);
   if (column) locator->setValue(page_[current_][*column]);
 }
 
@@ -584,6 +602,8 @@ void BrowseClass::Ask(Request request) {
   } else {
     refill();
   }
+  // What Del and the buttons act on next is the row highlighted now, whose code the locator shows.
+  showInLocator();
   for (BrowseClass* above = parent_; above; above = above->parent_) above->UpdateBuffer();
 }
 

@@ -52,7 +52,8 @@ bool waitsForTheColumn(const Control& control) {
   return control.kind == ControlKind::Check || (control.kind == ControlKind::Button && !control.isAssistant);
 }
 
-void appendInTabOrder(const Control& control, std::vector<const Control*>& order);
+void appendInTabOrder(const Control& control, std::vector<const Control*>& order,
+                      std::vector<const Control*>* outerPutOff = nullptr);
 
 /// A row of a column, and the rows within it. `typed` tells whether an entry stood before in the row.
 void appendRow(const Control& row, std::vector<const Control*>& order, std::vector<const Control*>& putOff,
@@ -70,8 +71,10 @@ void appendRow(const Control& row, std::vector<const Control*>& order, std::vect
 
 /// Appends `control` and what it holds in the order that Tab takes them: the layout's, but for the check boxes and
 /// buttons at the right of a column's entries, which come after the entries below them. Text typed down the column
-/// as from a paper form then never lands on them, where a blank would tick a box or press a button.
-void appendInTabOrder(const Control& control, std::vector<const Control*>& order) {
+/// as from a paper form then never lands on them, where a blank would tick a box or press a button. A box within a
+/// column hands what it puts off to `outerPutOff`, the column's: the entries below the box come first too.
+void appendInTabOrder(const Control& control, std::vector<const Control*>& order,
+                      std::vector<const Control*>* outerPutOff) {
   order.push_back(&control);
   if (!isColumn(control.kind)) {
     for (const Control& child : control.children) appendInTabOrder(child, order);
@@ -88,10 +91,11 @@ void appendInTabOrder(const Control& control, std::vector<const Control*>& order
       bool typed = false;
       appendRow(row, order, putOff, typed);
     } else {
-      appendInTabOrder(row, order);
+      appendInTabOrder(row, order, isColumn(row.kind) ? &putOff : nullptr);
     }
   }
-  takePutOff();
+  if (!outerPutOff) return takePutOff();
+  outerPutOff->insert(outerPutOff->end(), putOff.begin(), putOff.end());
 }
 
 bool isSecured(const LiveControl& control) {

@@ -99,6 +99,28 @@ TEST_F(List, InsAndDelInALocatorActOnTheListAndEnterStillLocates) {
   EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
 }
 
+/// Whenever the list highlights another row, after an insert, a change or a delete as after a move, the locator shows
+/// that row's code, and Del from the locator acts on the row that it shows.
+TEST_F(List, TheLocatorShowsTheRowThatAnUpdateLeavesHighlighted) {
+  driver.open("BrwETN").keys("B\n");
+  ASSERT_EQ(driver.highlighted(kList).front(), "B1");
+  driver.key("Ins").keys("C1\tCremas\n");
+  EXPECT_EQ(driver.highlighted(kList).front(), "C1");
+  EXPECT_EQ(driver.text("?ETN:ESTANTE"), "C1");
+
+  driver.key("Enter").keys("\tPomadas\n");  // a change that keeps the row where it is
+  EXPECT_EQ(driver.text("?ETN:ESTANTE"), "C1");
+  driver.key("Enter").type("?ETN:ESTANTE", "A0").key("Enter");  // and one that moves it
+  EXPECT_EQ(driver.highlighted(kList).front(), "A0");
+  EXPECT_EQ(driver.text("?ETN:ESTANTE"), "A0");
+
+  driver.focusOn("?ETN:ESTANTE").key("Del");
+  EXPECT_THAT(driver.message(), HasSubstr("A0"));
+  driver.answer(Answer::Yes);
+  EXPECT_EQ(driver.text("?ETN:ESTANTE"), driver.highlighted(kList).front());
+  EXPECT_THAT(storedShelves(), ElementsAre("A1 Jarabes", "B1 Tabletas"));
+}
+
 /// Whatever acts on the highlighted row from a locator acts on the row that the code typed there locates, as Enter
 /// would locate it, whichever row was highlighted before; a code that locates no row acts on none.
 TEST_F(List, WhatActsOnTheRowFromALocatorTakesTheRowThatTheTypedCodeLocates) {

@@ -19,6 +19,7 @@ TEST_F(LookUps, APickGoesOnToTheNextFieldAndWhatIsTypedNextLandsThere) {
   ASSERT_EQ(driver.focus(), kCode);
   driver.keys("T\t");
   ASSERT_EQ(driver.top(), "Qarn1:BrwFFO");
+  EXPECT_EQ(driver.text("?FFO:FOR_FAR"), "T") << "the code typed, in the locator";
   driver.key("Enter").keys("500mg");
   EXPECT_EQ(driver.text(kCode), "TAB");
   EXPECT_EQ(driver.focus(), kNext);

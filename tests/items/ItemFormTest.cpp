@@ -35,8 +35,15 @@ TEST_F(ItemForm, TypingDownTheColumnPassesTheLotCheckBox) {
   EXPECT_EQ(query("SELECT DESCRIPCION, PRESENTACION, INDLOTE FROM ART WHERE ARTICULO = 'PT003'"),
             (TextRows{{"Jarabe infantil", "Frasco 120", "0"}}));
 
-  // The box is still a stop, after the column, and Space ticks it.
-  driver.key("Ins").keys("PT004\t\tJarabe\tFrasco\tSyrup\t ").key("Enter");
+  // The entries below the box come first too: the group and subgroup typed on land in their entries.
+  sql("INSERT INTO GRA (CODIGO) VALUES ('PT')");
+  sql("INSERT INTO ASBG (CODIGO) VALUES ('LIQ')");
+  driver.key("Ins").keys("PT901\t\tJarabe infantil\tFrasco 120 ml\tSyrup kids\tPT\tLIQ\t").key("Enter");
+  EXPECT_EQ(query("SELECT PRESENTACION, DESCALTERNA, GRUPOART, SUBGRUPOART, INDLOTE FROM ART WHERE ARTICULO = 'PT901'"),
+            (TextRows{{"Frasco 120 ml", "Syrup kids", "PT", "LIQ", "0"}}));
+
+  // The box is still a stop, after the last entry of the form, and Space ticks it.
+  driver.key("Ins").keys("PT004\t\tJarabe\tFrasco\tSyrup\t").focusOn("?ART:IVA").keys("\t ").key("Enter");
   EXPECT_EQ(query("SELECT PRESENTACION, DESCALTERNA, INDLOTE FROM ART WHERE ARTICULO = 'PT004'"),
             (TextRows{{"Frasco", "Syrup", "1"}}));
 }

@@ -128,6 +128,11 @@ TEST_P(ItemLots, TheExpiryOrderStaysAndTheLocatorStillFindsItsLot) {
   EXPECT_EQ(driver.get("GLO:FILTRADO"), "LIV:FECHAVENCMTO");
   EXPECT_THAT(driver.choose("?CurrentTab", 1).type("?ARTL:LOTENROINTERNO", "X#2").column(kList, 1), byExpiry);
   EXPECT_EQ(driver.highlighted(kList).front(), "X#3");
+
+  // In that order too, the locator shows the lot highlighted once the clerk moves, which Del would act on.
+  driver.choose(kList, 1).key("Down");
+  EXPECT_EQ(driver.highlighted(kList).front(), "X#5");
+  EXPECT_EQ(driver.text("?ARTL:LOTENROINTERNO"), "X#5");
 }
 
 TEST_P(ItemLots, TheItemIsTypedOrPickedAndALookUpLeftWithoutAPickChangesNothing) {

@@ -149,7 +149,7 @@ TEST_P(Places, AWholeCodeTakesItsOnlyElementAndAPartOpensThePickerAtIt) {
       const Texts value = driver.highlighted("?DTS");
       ASSERT_FALSE(element.empty() || value.empty()) << "on an element of shared values";
       EXPECT_EQ(element.front() + " " + value.front(), each.picker);
-      EXPECT_EQ(driver.text("?BUSCAR"), element.front()) << "its element in the locator";
+      EXPECT_EQ(driver.text("?BUSCAR"), each.typed.substr(0, each.typed.size() - 1)) << "the code typed";
       driver.key("Enter");
     }
     ASSERT_EQ(driver.top(), "Qarn1:FrmLIVFLA");
